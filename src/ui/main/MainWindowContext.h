@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace z3 {
+
+class FileDialogs;
+class MacroStore;
+class UserMessages;
+struct ConfigModel;
+struct SkinLayouts;
+
+// What the popups, the tray and the macro page get from the main window when
+// they are plugged into it. Everything here outlives the plug-ins. All of it
+// is used on the user-interface thread only.
+struct MainWindowContext {
+    QWidget& window;            // the skinned main window: owner of popups and dialogs
+    const SkinLayouts& layouts; // loaded once at start-up
+    QString skinsDirectory;     // pictures are read from here while the program runs
+    QString dataDirectory;      // where config.ini and Macro.dat live; file dialogs open here
+    ConfigModel& model;
+    MacroStore& macros;
+    FileDialogs& fileDialogs;
+    UserMessages& messages;
+    std::function<void()> repaintWindow; // schedule a repaint of the whole main window
+    std::function<void()> restoreWindow; // show the main window normal-sized and in front
+    std::function<void()> closeProgram;  // the close sequence: ends the program
+};
+
+} // namespace z3

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+
+namespace z3 {
+
+// The notification-area icon and the window's own system menu, as the main
+// window drives them. The tray's commands reach the main window through its
+// context (restoreWindow, closeProgram). UI thread only.
+class TrayPort {
+public:
+    virtual ~TrayPort() = default;
+
+    // Shows the tray icon (where the desktop has a tray) and hides the main
+    // window. The window stays reachable through the icon or a second start
+    // of the program.
+    virtual void hideToTray() = 0;
+
+    // Removes the icon, in any state; nothing when there is none. Part of the
+    // close sequence and of the mouse's removal.
+    virtual void removeTrayIcon() = 0;
+
+    // Opens the system menu (restore, minimise, close, About) with its
+    // top-left corner at `pos` (screen coordinates): Alt+Space on the
+    // captionless main window.
+    virtual void showSystemMenu(QPoint pos) = 0;
+};
+
+} // namespace z3
