@@ -11,7 +11,9 @@ namespace z3::ctl {
 std::span<const CtlCommand> ctlCommands()
 {
     static constexpr std::array kCommands = {
-        CtlCommand{"devices", "[--inject MODE]  list the mouse's collections and the host-input facility",
+        CtlCommand{"devices",
+            "[--inject MODE]  list the mouse's collections (exit 0 present, 2 absent) and the host-input "
+            "facility",
             runDevices},
         CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply},
         CtlCommand{"listen",
