@@ -68,6 +68,11 @@ public:
         ::close(fd);
     }
     TimePoint now() const override { return m_now; }
+    void sleepFor(std::chrono::milliseconds duration) override
+    {
+        record("sleep " + std::to_string(duration.count()));
+        m_now += duration;
+    }
 
     void advance(std::chrono::milliseconds duration) { m_now += duration; }
     void vanish()
@@ -104,7 +109,8 @@ public:
     int openError = 0;
     unsigned long refusedRequest = 0;
     int refusalError = 0;
-    // "open", the ioctls by name (runs of one name as one entry), "close".
+    // "open", the ioctls by name (a run of UI_SET_ calls as one entry),
+    // "close", "sleep N".
     std::vector<std::string> calls;
     std::vector<int> evBits;
     std::vector<int> keyBits;
@@ -113,7 +119,7 @@ public:
 private:
     void record(const std::string& call)
     {
-        if (calls.empty() || calls.back() != call || call == "open" || call == "close")
+        if (calls.empty() || calls.back() != call || !call.starts_with("UI_SET_"))
             calls.push_back(call);
     }
     int answer(unsigned long request, const char* name)
@@ -263,9 +269,13 @@ TEST(HostInputUinput, ReleasesOnlyNeverMakeADevice)
         EXPECT_FALSE(input.hasDevice());
         EXPECT_TRUE(fake.calls.empty());
 
-        // The first press makes it.
+        // The first press makes it, and gives the desktop time to open it
+        // before the press goes out.
         play(input, {down(vk::KeyA), up(vk::KeyA)});
         EXPECT_TRUE(input.hasDevice());
+        EXPECT_EQ(fake.calls,
+            (std::vector<std::string>{
+                "open", "UI_SET_EVBIT", "UI_SET_KEYBIT", "UI_DEV_SETUP", "UI_DEV_CREATE", "sleep 200"}));
     }
     EXPECT_EQ(fake.count("UI_DEV_CREATE"), 1);
     EXPECT_EQ(fake.events(), concat({keyEvent(KEY_A, 1), keyEvent(KEY_A, 0)}));
@@ -369,6 +379,8 @@ TEST(HostInputUinput, ADeviceThatVanishesMidMacroIsDestroyedAndEventsAreDropped)
     FakeUinput fake;
     HostInputUinput input(fake);
     ASSERT_EQ(input.create(), "");
+    // The device has served a while when it goes.
+    fake.advance(5s);
     SteppingClock clock;
     // Gone while Ctrl and C are down.
     clock.onWait = [&](int wait) {

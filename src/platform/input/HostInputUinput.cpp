@@ -14,6 +14,9 @@ namespace z3 {
 namespace {
 
 constexpr auto kRetryPause = std::chrono::seconds(1);
+// How long the desktop's input stack takes to open a new device; events
+// written before it has are lost.
+constexpr auto kSettlePause = std::chrono::milliseconds(200);
 
 // Every key the virtual-key table can produce, then the three buttons.
 const std::vector<int>& declaredKeys()
@@ -128,7 +131,11 @@ bool HostInputUinput::ensureDevice()
         return true;
     if (m_lastAttempt && m_system.now() - *m_lastAttempt < kRetryPause)
         return false;
-    return create().empty();
+    if (!create().empty())
+        return false;
+    // Made for the event at hand, so the desktop has not seen it yet.
+    m_system.sleepFor(kSettlePause);
+    return true;
 }
 
 void HostInputUinput::emit(int evdevCode, KeyDirection direction)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace z3 {
@@ -34,6 +35,7 @@ public:
     int command(int fd, unsigned long request) override { return resultOf(::ioctl(fd, request)); }
     void close(int fd) override { ::close(fd); }
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
+    void sleepFor(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
 };
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     virtual void close(int fd) = 0;
     // Paces the attempts to make the device again after a failure.
     virtual TimePoint now() const = 0;
+    virtual void sleepFor(std::chrono::milliseconds duration) = 0;
 };
 
 // /dev/uinput itself.
