@@ -179,7 +179,7 @@ else
   start_mouse nu
   "$z3ctl" listen --inject uinput >"$out" 2>"$vm_dir/nu.err" &
   listener=$!
-  wait_for "[ \$(grep -c '^feature' '$vm_dir/nu.out') -ge 8 ]" 5 || fail "nu: not applied"
+  wait_for "[ \$(grep -c '^feature' '$vm_dir/nu.out') -ge 8 ]" 5 || fail "nu: not applied: $(cat "$vm_dir/nu.err")"
   send nu arm; expect_action armed
   grep -qx 'host input: none: requested; X11 session (DISPLAY=[^ ]*); uinput failed: no /dev/uinput .*' "$vm_dir/nu.err" \
     || fail "nu: no host input line: $(cat "$vm_dir/nu.err")"

@@ -22,11 +22,13 @@ namespace z3 {
 //
 // create() makes the device at once (the listener does, so that the desktop
 // has taken it up before the first action); otherwise the first press makes
-// it and waits 200 ms for the desktop before sending. A release of a key the device does not hold is dropped,
-// as the kernel would drop it, so releases alone never make a device. When a write fails (the device went
-// away), the keys held are released, the device is destroyed (the kernel releases what the write could not)
-// and events are dropped; a later press makes the device again, at most once a second. The destructor
-// releases held keys and destroys the device.
+// it, then waits 200 ms for the desktop before sending. A release of a key
+// the device does not hold is dropped, as the kernel would drop it, so
+// releases alone never make a device. When a write fails (the device went
+// away), the keys held are released, the device is destroyed (the kernel
+// releases what the write could not) and events are dropped; a later press
+// makes the device again, at most once a second. The destructor releases
+// held keys and destroys the device.
 //
 // Threads: one thread at a time (the owner's).
 class HostInputUinput final : public HostInput {
