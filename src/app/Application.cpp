@@ -3,6 +3,7 @@
 #include "core/macro/MacroFile.h"
 #include "platform/input/HostInputFactory.h"
 
+#include <iostream>
 #include <thread>
 
 namespace z3 {
@@ -15,7 +16,14 @@ Application::Application(AppPaths paths)
     , m_messages(&m_window)
     , m_promptBlink(m_model, m_ui)
     , m_session(m_model, m_link, m_configStore, m_ui, m_promptBlink)
-    , m_listener({m_model, m_link, m_session, m_macros, m_shell, m_ui, [] { return createHostInput(); }})
+    , m_listener({m_model, m_link, m_session, m_macros, m_shell, m_ui,
+          [this] {
+              // Said once, at the listener's start, when keys cannot reach
+              // every application.
+              return createListenerHostInput(InjectionMode::Auto,
+                  {[](std::string_view line) { std::cerr << line << std::endl; },
+                      [this](std::string_view notice) { m_ui.showMessage(notice); }});
+          }})
     , m_connection(m_link, *this)
 {
     m_window.setCloseHandler([this] { closeProgram(); });

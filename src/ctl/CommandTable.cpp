@@ -11,9 +11,14 @@ namespace z3::ctl {
 std::span<const CtlCommand> ctlCommands()
 {
     static constexpr std::array kCommands = {
-        CtlCommand{"devices", "list the mouse's collections (exit 0 present, 2 absent)", runDevices},
+        CtlCommand{"devices",
+            "[--inject MODE]  list the mouse's collections (exit 0 present, 2 absent) and the host-input "
+            "facility",
+            runDevices},
         CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply},
-        CtlCommand{"listen", "apply, then perform the host actions until SIGINT/SIGTERM", runListen},
+        CtlCommand{"listen",
+            "[--inject xtest|uinput|auto]  apply, then perform the host actions until SIGINT/SIGTERM",
+            runListen},
     };
     return kCommands;
 }

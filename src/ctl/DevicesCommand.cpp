@@ -1,7 +1,9 @@
 #include "DevicesCommand.h"
 
+#include "InjectOption.h"
 #include "core/device/DeviceUi.h"
 #include "core/device/Discovery.h"
+#include "platform/input/HostInputFactory.h"
 
 #include <cstdio>
 #include <ostream>
@@ -27,8 +29,9 @@ std::string describe(const HidCollectionEntry& entry)
 
 int runDevices(CtlContext& context, std::span<const std::string> args)
 {
-    if (!args.empty()) {
-        context.err << "usage: z3ctl devices\n";
+    const auto injection = parseInjectOption(args);
+    if (!injection) {
+        context.err << "usage: z3ctl devices " << kInjectUsage << "\n";
         return kExitFailure;
     }
     const auto transport = context.makeTransport();
@@ -38,6 +41,10 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     for (const HidCollectionEntry& entry : result.matches)
         context.out << describe(entry) << '\n';
     context.out.flush();
+    const InjectionChoice choice = describeHostInput(*injection, processSessionEnvironment());
+    context.err << "host input: " << choice.describe() << '\n';
+    if (const std::string notice = choice.noticeText(); !notice.empty())
+        context.err << notice << '\n';
     if (!result.present) {
         context.err << DeviceMessageText::InsertMouse << '\n';
         return kExitNoMouse;

@@ -4,11 +4,16 @@
 
 namespace z3::ctl {
 
-// `z3ctl devices`: runs discovery and prints one line per collection with
-// the mouse's vendor and product id: path, usage page and usage in hex,
-// input and feature report lengths, e.g.
+// `z3ctl devices [--inject xtest|uinput|auto]`: runs discovery and prints
+// one line per collection with the mouse's vendor and product id: path,
+// usage page and usage in hex, input and feature report lengths, e.g.
 //   /dev/hidraw3 0xFF00 0x0001 8 0
-// Exit 0 when the mouse is present, 2 when not.
+// On standard error it says which facility the host actions would send
+// keys with and why (the choice `listen` makes with the same option; no
+// uinput device is made), e.g.
+//   host input: uinput: Wayland session (WAYLAND_DISPLAY=wayland-0)
+// with a second line when keys cannot reach every application.
+// Exit 0 when the mouse is present, 2 when not, 1 for a bad command line.
 int runDevices(CtlContext& context, std::span<const std::string> args);
 
 } // namespace z3::ctl

@@ -1,6 +1,7 @@
 #include "ListenCommand.h"
 
 #include "ApplySession.h"
+#include "InjectOption.h"
 #include "core/device/HostActionThread.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
@@ -60,8 +61,9 @@ private:
 
 int runListen(CtlContext& context, std::span<const std::string> args)
 {
-    if (!args.empty()) {
-        context.err << "usage: z3ctl listen\n";
+    const auto injection = parseInjectOption(args);
+    if (!injection) {
+        context.err << "usage: z3ctl listen " << kInjectUsage << "\n";
         return kExitFailure;
     }
     StopSignals signals;
@@ -79,8 +81,15 @@ int runListen(CtlContext& context, std::span<const std::string> args)
 
     std::mutex outputMutex;
     DesktopShellActions shell;
+    // Standard error is this program's message path: the notice that host
+    // functions cannot send keys is logged there, not said twice.
+    const auto logLine = [&](std::string_view line) {
+        std::lock_guard lock(outputMutex);
+        context.err << line << std::endl;
+    };
+    const InjectionNotices notices{logLine, {}};
     HostActionThread listener({session.model(), session.link(), session.session(), macros, shell,
-                                  session.ui(), [] { return createHostInput(); }},
+                                  session.ui(), [&] { return createListenerHostInput(*injection, notices); }},
         [&](const std::string& action) {
             std::lock_guard lock(outputMutex);
             context.out << action << std::endl;

@@ -7,6 +7,10 @@ source "$Z3_SOURCE/scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The programs run on a private Xvfb. Run from a Wayland desktop, they would
+# otherwise send the host actions' keys through a real uinput keyboard.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
 # Waits up to $2 seconds (default 10) for a command to succeed.
 wait_for() {
   local command=$1 limit=${2:-10} waited=0

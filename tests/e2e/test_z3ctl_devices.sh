@@ -48,4 +48,67 @@ wait_for "! '$z3ctl' devices" 5 || fail "hp still present after unplug"
 send hp plug
 wait_for "'$z3ctl' devices" 5 || fail "hp not back after plug"
 "$z3ctl" devices | grep -q "^$Z3_VIRTUAL_MOUSE_DIR/hp 0xFF01" || fail "hp came back under another path"
+
+# Which facility the host actions' keys would use, on standard error. What
+# uinput answers depends on the machine: a writable /dev/uinput, or none.
+if [ -w /dev/uinput ]; then
+  uinput_ok=1
+else
+  uinput_ok=0
+fi
+# expect_host_input ENV_ARGS | OPTIONS | FIRST_LINE_IF_UINPUT_WORKS | FIRST_LINE_PREFIX_IF_NOT | NOTICE_PREFIX_IF_NOT
+expect_host_input() {
+  local environment=$1 options=$2 ok_line=$3 failed_prefix=$4 notice_prefix=$5 first notice
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE $environment "$z3ctl" devices $options \
+    >/dev/null 2>"$vm_dir/errors" || status=$?
+  [ "$status" -ne 1 ] || fail "host input ($environment $options): exit $status"
+  first=$(grep '^host input: ' "$vm_dir/errors" || true)
+  notice=$(grep '^host functions ' "$vm_dir/errors" || true)
+  if [ "$uinput_ok" = 1 ] && [ -n "$ok_line" ]; then
+    [ "$first" = "$ok_line" ] || fail "host input ($environment $options): '$first', want '$ok_line'"
+  else
+    case "$first" in "$failed_prefix"*) ;; *) fail "host input ($environment $options): '$first', want '$failed_prefix...'" ;; esac
+    if [ -z "$notice_prefix" ]; then
+      [ -z "$notice" ] || fail "notice ($environment $options): '$notice', want none"
+    else
+      case "$notice" in "$notice_prefix"*) ;; *) fail "notice ($environment $options): '$notice', want '$notice_prefix...'" ;; esac
+    fi
+  fi
+}
+expect_host_input "WAYLAND_DISPLAY=wayland-0" "" \
+  "host input: uinput: Wayland session (WAYLAND_DISPLAY=wayland-0)" \
+  "host input: none: Wayland session (WAYLAND_DISPLAY=wayland-0); uinput failed: " \
+  "host functions cannot send keys: uinput: "
+expect_host_input "XDG_SESSION_TYPE=tty" "" \
+  "host input: uinput: no display (XDG_SESSION_TYPE=tty)" \
+  "host input: none: no display (XDG_SESSION_TYPE=tty); uinput failed: " \
+  "host functions cannot send keys: uinput: "
+# An X display that does not answer: XTest first, then uinput.
+expect_host_input "DISPLAY=:9999" "" \
+  "host input: uinput: X11 session (DISPLAY=:9999); xtest failed: cannot open X display :9999 with the XTest extension" \
+  "host input: none: X11 session (DISPLAY=:9999); xtest failed: cannot open X display :9999 with the XTest extension; uinput failed: " \
+  "host functions cannot send keys: xtest: "
+
+start_xvfb
+trap 'stop_xvfb; stop_mice' EXIT
+expect_host_input "DISPLAY=$DISPLAY" "" "host input: xtest: X11 session (DISPLAY=$DISPLAY)" \
+  "host input: xtest: X11 session (DISPLAY=$DISPLAY)" ""
+expect_host_input "DISPLAY=$DISPLAY" "--inject=xtest" "host input: xtest: requested; X11 session (DISPLAY=$DISPLAY)" \
+  "host input: xtest: requested; X11 session (DISPLAY=$DISPLAY)" ""
+# XWayland: both variables. Without uinput, XTest reaches the X11 clients only.
+expect_host_input "DISPLAY=$DISPLAY WAYLAND_DISPLAY=wayland-0" "" \
+  "host input: uinput: Wayland session (WAYLAND_DISPLAY=wayland-0, DISPLAY=$DISPLAY)" \
+  "host input: xtest: Wayland session (WAYLAND_DISPLAY=wayland-0, DISPLAY=$DISPLAY); uinput failed: " \
+  "host functions send keys to X11 applications only, not to native Wayland ones; uinput: "
+expect_host_input "DISPLAY=$DISPLAY" "--inject uinput" "host input: uinput: requested; X11 session (DISPLAY=$DISPLAY)" \
+  "host input: none: requested; X11 session (DISPLAY=$DISPLAY); uinput failed: " \
+  "host functions cannot send keys: uinput: "
+
+for options in "--inject" "--inject x11" "--inject=" "--inject auto extra" "--verbose"; do
+  status=0
+  "$z3ctl" devices $options >/dev/null 2>"$vm_dir/errors" || status=$?
+  [ "$status" -eq 1 ] || fail "devices $options: exit $status"
+  grep -qx 'usage: z3ctl devices \[--inject xtest|uinput|auto\]' "$vm_dir/errors" || fail "devices $options: no usage"
+done
 echo "z3ctl devices: ok"

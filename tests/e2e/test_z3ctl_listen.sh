@@ -165,4 +165,30 @@ sleep 2.5
 [ "$(grep -c '^feature' "$vm_dir/u2.out")" -eq 8 ] || fail "usage2: applied again without a read handle"
 kill -TERM "$listener"; wait "$listener" || fail "usage2: exit $?"
 listener=
+
+# --inject: an unknown mode is refused before discovery. Forced to uinput
+# where there is no /dev/uinput, listen says once that keys cannot be sent
+# and goes on with the other actions.
+status=0
+"$z3ctl" listen --inject wayland >/dev/null 2>"$vm_dir/usage" || status=$?
+[ "$status" -eq 1 ] || fail "listen --inject wayland: exit $status"
+grep -qx 'usage: z3ctl listen \[--inject xtest|uinput|auto\]' "$vm_dir/usage" || fail "no usage: $(cat "$vm_dir/usage")"
+if [ -e /dev/uinput ]; then
+  echo "this machine has /dev/uinput: the uinput fallback is not tried"
+else
+  start_mouse nu
+  "$z3ctl" listen --inject uinput >"$out" 2>"$vm_dir/nu.err" &
+  listener=$!
+  wait_for "[ \$(grep -c '^feature' '$vm_dir/nu.out') -ge 8 ]" 5 || fail "nu: not applied: $(cat "$vm_dir/nu.err")"
+  send nu arm; expect_action armed
+  grep -qx 'host input: none: requested; X11 session (DISPLAY=[^ ]*); uinput failed: no /dev/uinput .*' "$vm_dir/nu.err" \
+    || fail "nu: no host input line: $(cat "$vm_dir/nu.err")"
+  send nu "press 6"; expect_action "shortcut ctrl+c"
+  send nu "press 1"; expect_action "dpi-level 3"
+  wait_for "[ \$(grep -c '^feature' '$vm_dir/nu.out') -ge 9 ]" 5 || fail "nu: no DPI report"
+  [ "$(grep -c '^host functions cannot send keys: uinput: no /dev/uinput' "$vm_dir/nu.err")" -eq 1 ] \
+    || fail "nu: the notice is not said exactly once: $(cat "$vm_dir/nu.err")"
+  kill -TERM "$listener"; wait "$listener" || fail "nu: exit $?"
+  listener=
+fi
 echo "z3ctl listen: ok"
