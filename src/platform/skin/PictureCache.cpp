@@ -1,0 +1,59 @@
+#include "platform/skin/PictureCache.h"
+
+#include "platform/skin/SkinPicture.h"
+
+#include <QFileInfo>
+
+namespace z3 {
+
+PictureCache::Entry PictureCache::load(const QString& path)
+{
+    const QFileInfo info(path);
+    Entry entry;
+    entry.exists = info.exists();
+    if (!entry.exists)
+        return entry;
+    entry.size = info.size();
+    entry.modified = info.lastModified();
+    entry.image = SkinPicture::decode(path);
+    if (!entry.image.isNull() && entry.image.format() != QImage::Format_RGB32)
+        entry.image = entry.image.convertToFormat(QImage::Format_RGB32);
+    return entry;
+}
+
+void PictureCache::preload(const QStringList& names)
+{
+    m_preloaded = std::async(std::launch::async, [directory = m_directory, names] {
+        QHash<QString, Entry> entries;
+        for (const QString& name : names)
+            entries.insert(name, load(directory + QLatin1Char('/') + name));
+        return entries;
+    });
+}
+
+void PictureCache::takePreloaded()
+{
+    if (!m_preloaded.valid())
+        return;
+    const auto entries = m_preloaded.get();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        m_entries.insert(it.key(), it.value());
+}
+
+const QImage& PictureCache::picture(const QString& name)
+{
+    takePreloaded();
+    const QFileInfo info(m_directory + QLatin1Char('/') + name);
+    const bool exists = info.exists();
+    const qint64 size = exists ? info.size() : -1;
+    const QDateTime modified = exists ? info.lastModified() : QDateTime();
+
+    auto found = m_entries.find(name);
+    if (found != m_entries.end() && found->exists == exists && found->size == size
+        && found->modified == modified)
+        return found->image;
+    // Changed since it was decoded (or never decoded): decode again.
+    return m_entries.insert(name, load(info.filePath()))->image;
+}
+
+} // namespace z3
