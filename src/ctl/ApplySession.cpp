@@ -1,9 +1,9 @@
 #include "ApplySession.h"
 
+#include "core/app/AppIdentity.h"
 #include "core/config/ConfigRules.h"
 #include "core/device/Discovery.h"
 #include "platform/instance/SingleInstance.h"
-#include "ui/common/AppIdentity.h"
 
 #include <ostream>
 
@@ -48,7 +48,7 @@ std::optional<int> ApplySession::refuseWhileConfiguratorRuns()
 {
     // Probing takes the configurator's single-instance name for a moment;
     // it is free again when the probe goes away.
-    const SingleInstance probe(kInstanceLockName);
+    const SingleInstance probe(QString::fromUtf8(kInstanceLockNameText.data(), kInstanceLockNameText.size()));
     if (probe.role() == SingleInstance::Role::First)
         return std::nullopt;
     m_context.err << "z3ctl: the Zerrat Z3 configurator is running and owns the mouse; close it first\n";

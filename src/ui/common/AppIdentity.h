@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/AppIdentity.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -7,8 +9,10 @@ namespace z3 {
 
 // The title by which the main window is known to the user and to a second
 // copy, and the application's icon (from the compiled-in resources).
-inline const QString kMainWindowTitle = QStringLiteral("Zerrat Z3游戏鼠标");
-inline const QString kInstanceLockName = QStringLiteral("CORV_VantorApp");
+inline const QString kMainWindowTitle
+    = QString::fromUtf8(kMainWindowTitleText.data(), static_cast<qsizetype>(kMainWindowTitleText.size()));
+inline const QString kInstanceLockName
+    = QString::fromUtf8(kInstanceLockNameText.data(), static_cast<qsizetype>(kInstanceLockNameText.size()));
 
 QIcon applicationIcon();
 
