@@ -1,4 +1,5 @@
 #include "ApplyCommand.h"
+#include "AutostartCommand.h"
 #include "CtlCommand.h"
 #include "DevicesCommand.h"
 #include "ListenCommand.h"
@@ -14,6 +15,7 @@ std::span<const CtlCommand> ctlCommands()
         CtlCommand{"devices", "list the mouse's collections (exit 0 present, 2 absent)", runDevices},
         CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply},
         CtlCommand{"listen", "apply, then perform the host actions until SIGINT/SIGTERM", runListen},
+        CtlCommand{"autostart", "on|off|status  start the configurator in the tray at login", runAutostart},
     };
     return kCommands;
 }
