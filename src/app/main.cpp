@@ -2,6 +2,7 @@
 // then bring the program up and run its window until it closes.
 #include "Application.h"
 #include "core/app/AppPaths.h"
+#include "core/app/AutostartEntry.h"
 #include "core/app/DataDirectory.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/ExecutablePath.h"
@@ -11,6 +12,15 @@
 #include "ui/main/WindowDeviceUi.h"
 
 #include <QApplication>
+
+namespace {
+
+bool startsInTray(const QStringList& arguments)
+{
+    return arguments.contains(QString::fromLatin1(z3::kTrayStartOption));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,6 +52,8 @@ int main(int argc, char** argv)
         return 0;
     QObject::connect(
         &instance, &z3::SingleInstance::restoreRequested, &application.window(), &z3::MainWindow::restore);
-    application.window().show();
+    // --tray (the login autostart): straight into the tray, window hidden.
+    application.showWindow(startsInTray(app.arguments()) ? z3::Application::WindowStart::InTray
+                                                         : z3::Application::WindowStart::Shown);
     return app.exec();
 }
