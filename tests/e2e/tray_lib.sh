@@ -28,7 +28,7 @@ geometry() {
 }
 
 # The program's viewable windows of the given size class, one id per line:
-# main_window (wider than 200), tray_icon (the docked icon, at most 64).
+# main_window (600 or wider), tray_icon (the docked icon, at most 64).
 windows_named() {
   local id
   for id in $(xdotool search --name "^${title}\$" 2>/dev/null); do
@@ -38,7 +38,8 @@ windows_named() {
   return 0
 }
 # (awk reads to the end: an early exit would fail the pipe under pipefail.)
-main_window() { windows_named | awk '$4 > 200 && !found {print $1; found=1}'; }
+# The main window is wider than any message box.
+main_window() { windows_named | awk '$4 >= 600 && !found {print $1; found=1}'; }
 # The icon is a child of the tray host's panel once docked: "X Y W H".
 tray_icon() {
   xwininfo -root -tree | awk '
