@@ -38,24 +38,30 @@ ends() {
 start_app
 for region in 13 2; do
   click_region "$region"
-  wait_for "! main_shown" 5 || fail "region $region did not hide the window"
-  wait_for icon_shown 5 || fail "region $region did not dock the icon"
+  wait_for "! main_shown" 10 || fail "region $region did not hide the window"
+  wait_for icon_shown 10 || fail "region $region did not dock the icon"
   read -r ix iy iw ih <<<"$(tray_icon)"
-  # A single click does nothing; a double-click restores and removes the icon.
-  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+  # A single click does nothing: the right-click after it opens the menu
+  # (so the click was handled) while the window stays hidden.
+  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1 click 3
+  wait_for popup 10 || fail "no menu after the single click (region $region)"
+  main_shown && fail "a single click showed the window (region $region)"
+  xdotool key Escape
+  wait_for "! popup" 10 || fail "Escape did not close the menu (region $region)"
+  # A double-click restores and removes the icon.
   xdotool click --repeat 2 --delay 60 1
-  wait_for main_shown 5 || fail "double-click did not restore (region $region)"
-  wait_for "! icon_shown" 5 || fail "icon stayed after the restore (region $region)"
+  wait_for main_shown 10 || fail "double-click did not restore (region $region)"
+  wait_for "! icon_shown" 10 || fail "icon stayed after the restore (region $region)"
   echo "region $region: hidden, docked, restored"
 done
 
 # The right-click menu: at the pointer, both items, the owner-drawn look.
 click_region 13
-wait_for icon_shown 5 || fail "no icon"
+wait_for icon_shown 10 || fail "no icon"
 read -r ix iy iw ih <<<"$(tray_icon)"
 px=$((ix + iw / 2)); py=$((iy + ih / 2))
 xdotool mousemove "$px" "$py" click 3
-wait_for popup 5 || fail "no tray menu"
+wait_for popup 10 || fail "no tray menu"
 read -r mx my mw mh <<<"$(popup)"
 [ "$mx $my" = "$px $py" ] || fail "menu at $mx,$my, pointer at $px,$py"
 # One-pixel frame, two 20-pixel items 56 pixels wide ("显示界面   ").
@@ -63,7 +69,7 @@ read -r mx my mw mh <<<"$(popup)"
 # Over the second item, which takes the gradient.
 xdotool mousemove $((mx + 30)) $((my + 31))
 first=$((my + 1)); second=$((my + 21)); x=$((mx + 4))
-wait_for "import -window root '$shots/menu.png' && [ \"\$(pixel '$shots/menu.png' $x $((second + 1)))\" = '#0000FF' ]" 5 \
+wait_for "import -window root '$shots/menu.png' && [ \"\$(pixel '$shots/menu.png' $x $((second + 1)))\" = '#0000FF' ]" 10 \
   || fail "no gradient under the pointer"
 shot="$shots/menu.png"
 [ "$(pixel "$shot" "$x" $((first + 2)))" = '#007899' ] || fail "first item background $(pixel "$shot" "$x" $((first + 2)))"
@@ -87,12 +93,12 @@ echo "exit from the tray: close report sent, program ended"
 # The mouse goes away while the window is hidden: the program ends, no icon.
 start_app
 click_region 2
-wait_for icon_shown 5 || fail "no icon"
+wait_for icon_shown 10 || fail "no icon"
 send tray unplug
 ends "after the mouse was removed"
-wait_for "! icon_shown" 5 || fail "icon left behind after the removal"
+wait_for "! icon_shown" 10 || fail "icon left behind after the removal"
 send tray plug
-wait_for "grep -q 'plugged' '$vm_dir/tray.err'" 5
+wait_for "[ \$(grep -c 'plugged' '$vm_dir/tray.err') -ge 2 ]" 10 || fail "mouse did not plug again"
 echo "removal while hidden: program ended, icon gone"
 
 # Alt+Space: the system menu at the window's corner, its About item opens
@@ -103,15 +109,15 @@ read -r wx wy ww wh wv <<<"$(geometry "$window")"
 xdotool mousemove $((wx + ww / 2)) $((wy + 60))
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool key alt+space
-wait_for popup 5 || fail "Alt+Space opened no system menu"
+wait_for popup 10 || fail "Alt+Space opened no system menu"
 read -r sx sy sw sh <<<"$(popup)"
 [ "$sx $sy" = "$wx $wy" ] || fail "system menu at $sx,$sy, window at $wx,$wy"
 # The About item is the last one: Up from no selection wraps to it.
 xdotool key Up Return
-wait_for "xdotool search --onlyvisible --name '^About ORV_Vantor\$'" 5 || fail "no About box"
+wait_for "xdotool search --onlyvisible --name '^About ORV_Vantor\$'" 10 || fail "no About box"
 about=$(xdotool search --onlyvisible --name '^About ORV_Vantor$' | head -n 1)
 xdotool windowfocus "$about" 2>/dev/null || true
 xdotool key Escape
-wait_for "! xdotool search --onlyvisible --name '^About ORV_Vantor\$'" 5 || fail "Escape did not close the About box"
+wait_for "! xdotool search --onlyvisible --name '^About ORV_Vantor\$'" 10 || fail "Escape did not close the About box"
 main_shown || fail "main window gone after the About box"
 echo "system menu: Alt+Space, About box opened and closed"

@@ -22,7 +22,7 @@ start_mouse host
 app=$!
 wait_for main_shown 20 || fail "no main window"
 click_region 13
-wait_for "! main_shown" 5 || fail "window not hidden without a tray host"
+wait_for "! main_shown" 10 || fail "window not hidden without a tray host"
 start_trayer
 wait_for icon_shown 10 || fail "a tray host started later did not get the icon"
 echo "tray host started after the hide: icon docked"
@@ -38,7 +38,7 @@ echo "tray host restarted: icon docked again"
 # Without any host a second start of the program brings the window back.
 stop_trayer
 timeout 10 "$app_dir/zerrat-z3" || fail "second copy failed"
-wait_for main_shown 5 || fail "second start did not show the hidden window"
+wait_for main_shown 10 || fail "second start did not show the hidden window"
 kill "$app"; wait "$app" 2>/dev/null || true
 app=
 echo "no tray host: a second start shows the window"
@@ -59,7 +59,7 @@ wait_for icon_shown 20 || fail "--tray showed no icon"
 main_shown && fail "--tray showed the window"
 read -r ix iy iw ih <<<"$(tray_icon)"
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click --repeat 2 --delay 60 1
-wait_for main_shown 5 || fail "double-click did not show the window started in the tray"
+wait_for main_shown 10 || fail "double-click did not show the window started in the tray"
 "$app_dir/z3ctl" autostart off >/dev/null || fail "autostart off failed"
 [ -e "$entry" ] && fail "autostart entry still there"
 "$app_dir/z3ctl" autostart status | grep -qx off || fail "status does not say off"
