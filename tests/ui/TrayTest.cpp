@@ -60,6 +60,8 @@ TEST_F(TrayTest, HideAddsTheIconAndDoubleClickBringsTheWindowBack)
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(tray.iconShown());
     EXPECT_TRUE(tray.icon().isVisible());
+    EXPECT_EQ(tray.icon().toolTip(), QStringLiteral("Zerrat Z3游戏鼠标"));
+    EXPECT_FALSE(tray.icon().icon().isNull());
 
     tray.onActivated(QSystemTrayIcon::Trigger); // a single click does nothing
     EXPECT_TRUE(tray.iconShown());

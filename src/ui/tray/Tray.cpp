@@ -5,7 +5,6 @@
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace z3 {
