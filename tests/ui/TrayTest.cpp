@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -101,6 +102,27 @@ TEST_F(TrayTest, MenuCommandsShowOrCloseAfterTheMenuHasGone)
         EXPECT_EQ(closes, c.closes);
         EXPECT_EQ(tray.iconShown(), c.iconAfter);
     }
+}
+
+TEST_F(TrayTest, OnlyTheLeftButtonChoosesAMenuItem)
+{
+    tray.hideToTray();
+    tray.onActivated(QSystemTrayIcon::Context);
+    QMenu& menu = tray.trayMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const QPoint exitItem = menu.actionGeometry(trayAction(QStringLiteral("退出驱动"))).center();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseMove(&menu, exitItem);
+        QTest::mouseClick(&menu, button, {}, exitItem);
+        settle();
+        EXPECT_EQ(closes, 0) << button;
+    }
+    if (!menu.isVisible())
+        tray.onActivated(QSystemTrayIcon::Context);
+    QTest::mouseMove(&menu, exitItem);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, exitItem);
+    settle();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(TrayTest, RepeatedHideAndShowKeepOneConsistentState)

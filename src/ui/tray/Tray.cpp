@@ -5,6 +5,7 @@
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace z3 {
@@ -40,6 +41,7 @@ Tray::Tray(QWidget& window, Actions actions)
         },
         Qt::QueuedConnection);
     applyOwnerDrawnMenuStyle(m_trayMenu);
+    m_trayMenu.installEventFilter(this);
 
     m_trayHostPoll.setInterval(kTrayHostPollMs);
     connect(&m_trayHostPoll, &QTimer::timeout, this, &Tray::onTrayHostPoll);
@@ -48,6 +50,15 @@ Tray::Tray(QWidget& window, Actions actions)
 Tray::~Tray()
 {
     m_icon.hide();
+}
+
+bool Tray::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right-button release over "退出驱动" must not end the program: the
+    // menu is opened with the right button and chosen from with the left.
+    if (watched == &m_trayMenu && event->type() == QEvent::MouseButtonRelease)
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    return QObject::eventFilter(watched, event);
 }
 
 void Tray::hideToTray()

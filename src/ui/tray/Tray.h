@@ -52,6 +52,10 @@ public:
     SystemMenu& systemMenu() { return m_systemMenu; }
     QSystemTrayIcon& icon() { return m_icon; }
 
+protected:
+    // Only the left button chooses a tray-menu item.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showWindow();
     void onTrayHostPoll();
