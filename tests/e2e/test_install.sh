@@ -106,3 +106,13 @@ make -s -C "$Z3_SOURCE" uninstall DESTDIR="$stage" PREFIX=/usr/local >/dev/null 
 left=$(find "$stage" \( -type f -o -type l \) | head -n 5)
 [ -z "$left" ] || fail "uninstall left: $left"
 echo "uninstalled: nothing left"
+
+# Outside /usr and /usr/local the launcher cannot count on PATH: the desktop
+# entry names the program by its full path.
+DESTDIR=$stage cmake --install "$Z3_BUILD" --prefix /opt/zerrat >/dev/null || fail "install to /opt failed"
+grep -qx 'Exec=/opt/zerrat/bin/zerrat-z3' "$stage/opt/zerrat/share/applications/zerrat-z3.desktop" \
+  || fail "desktop entry under /opt does not name the program's path"
+make -s -C "$Z3_SOURCE" uninstall DESTDIR="$stage" PREFIX=/opt/zerrat >/dev/null || fail "uninstall from /opt failed"
+left=$(find "$stage" \( -type f -o -type l \) | head -n 5)
+[ -z "$left" ] || fail "uninstall from /opt left: $left"
+echo "prefix /opt/zerrat: desktop entry with the full path, uninstalled"
