@@ -1,8 +1,12 @@
 # Wraps the CMake presets. Every target first installs missing packages.
 JOBS ?= 2
 FUZZ_SECONDS ?= 30
+# `make install` / `make uninstall`: where the program goes; DESTDIR stages.
+PREFIX ?= /usr/local
+DESTDIR ?=
+UDEV_RULES_DIR = /etc/udev/rules.d
 
-.PHONY: all deps build run test asan tsan bench fuzz format clean
+.PHONY: all deps build run test install uninstall asan tsan bench fuzz format clean
 
 all: build
 
@@ -18,6 +22,18 @@ run: build
 
 test: build
 	ctest --preset release
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+	@# Only a real installation tells the running system about the new files.
+	@if [ -z "$(DESTDIR)" ]; then \
+	  command -v udevadm >/dev/null && udevadm control --reload-rules 2>/dev/null || true; \
+	  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$(PREFIX)/share/icons/hicolor" 2>/dev/null || true; \
+	  command -v update-desktop-database >/dev/null && update-desktop-database -q "$(PREFIX)/share/applications" 2>/dev/null || true; \
+	fi
+
+uninstall:
+	@bash packaging/uninstall.sh "$(DESTDIR)" "$(PREFIX)" "$(UDEV_RULES_DIR)"
 
 asan: deps
 	cmake --preset asan >/dev/null

@@ -4,6 +4,7 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/input/HostInputFactory.h"
+#include "ui/tray/Tray.h"
 
 #include <iostream>
 #include <thread>
@@ -17,7 +18,7 @@ Application::Application(AppPaths paths)
           [this] { m_session.applyConfiguration(); }})
     , m_window(std::make_unique<MainWindow>(MainWindow::Services{m_layouts, m_model, m_macros, m_commands,
           m_promptBlink, QString::fromStdString(m_paths.skinsDirectory()),
-          QString::fromStdString(m_paths.appDirectory())}))
+          QString::fromStdString(m_paths.dataDirectory())}))
     , m_ui(*m_window)
     , m_messages(m_window.get())
     , m_promptBlink(m_model, m_ui)
@@ -47,7 +48,7 @@ MainWindowContext Application::context()
         .window = *m_window,
         .layouts = m_layouts,
         .skinsDirectory = QString::fromStdString(m_paths.skinsDirectory()),
-        .dataDirectory = QString::fromStdString(m_paths.appDirectory()),
+        .dataDirectory = QString::fromStdString(m_paths.dataDirectory()),
         .model = m_model,
         .macros = m_macros,
         .fileDialogs = m_window->fileDialogs(),
@@ -61,6 +62,9 @@ MainWindowContext Application::context()
 void Application::installPlugins()
 {
     // Each plug-in is one line: m_window->setX(createX(context())).
+    auto tray = createTray(context());
+    m_tray = tray.get();
+    m_window->setTray(std::move(tray));
 }
 
 bool Application::start()
@@ -103,6 +107,14 @@ bool Application::start()
     // the mouse may have lost it.
     m_power = std::make_unique<PowerEvents>([this] { m_session.applyConfiguration(); });
     return true;
+}
+
+void Application::showWindow(WindowStart start)
+{
+    if (start == WindowStart::InTray && m_tray != nullptr)
+        m_tray->hideToTray();
+    else
+        m_window->show();
 }
 
 bool Application::rediscover()

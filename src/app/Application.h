@@ -40,6 +40,11 @@ public:
     // missing, no mouse): the user was told and the close sequence ran.
     bool start();
 
+    // After a successful start: the window shown, or hidden with the tray
+    // icon shown (the login start).
+    enum class WindowStart { Shown, InTray };
+    void showWindow(WindowStart start);
+
     MainWindow& window() { return *m_window; }
     ConfigModel& model() { return m_model; }
 
@@ -79,6 +84,7 @@ private:
     HostActionThread m_listener;
     MouseConnection m_connection;
     std::unique_ptr<PowerEvents> m_power;
+    TrayPort* m_tray = nullptr; // owned by the window
 };
 
 } // namespace z3

@@ -2,15 +2,29 @@
 // then bring the program up and run its window until it closes.
 #include "Application.h"
 #include "core/app/AppPaths.h"
+#include "core/app/AutostartEntry.h"
+#include "core/app/DataDirectory.h"
+#include "platform/app/DataFolder.h"
 #include "platform/app/ExecutablePath.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "ui/common/AppIdentity.h"
+#include "ui/main/WindowDeviceUi.h"
 
 #include <QApplication>
 
+namespace {
+
+bool startsInTray(const QStringList& arguments)
+{
+    return arguments.contains(QString::fromLatin1(z3::kTrayStartOption));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    const z3::AppPaths paths(z3::AppPaths::directoryOf(z3::executablePath()));
+    const std::string appDirectory = z3::AppPaths::directoryOf(z3::executablePath());
 
     // A second copy only asks the first to show itself, silently, and ends
     // before it opens any window or display connection.
@@ -27,11 +41,19 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     instance.startListening();
 
-    z3::Application application(paths);
+    // Installed where this user cannot write, the program keeps the user's
+    // files in the user's configuration folder.
+    z3::PosixFileSystem files;
+    const z3::ResolvedPaths resolved = z3::resolveAppPaths(appDirectory, files);
+    z3::Application application(resolved.paths);
+    if (!resolved.unwritableFolder.empty())
+        z3::showFixedMessage(nullptr, z3::unwritableDataFolderMessage(resolved.unwritableFolder));
     if (!application.start())
         return 0;
     QObject::connect(
         &instance, &z3::SingleInstance::restoreRequested, &application.window(), &z3::MainWindow::restore);
-    application.window().show();
+    // --tray (the login autostart): straight into the tray, window hidden.
+    application.showWindow(startsInTray(app.arguments()) ? z3::Application::WindowStart::InTray
+                                                         : z3::Application::WindowStart::Shown);
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "ApplyCommand.h"
+#include "AutostartCommand.h"
 #include "CtlCommand.h"
 #include "DevicesCommand.h"
 #include "ListenCommand.h"
@@ -19,6 +20,7 @@ std::span<const CtlCommand> ctlCommands()
         CtlCommand{"listen",
             "[--inject xtest|uinput|auto]  apply, then perform the host actions until SIGINT/SIGTERM",
             runListen},
+        CtlCommand{"autostart", "on|off|status  start the configurator in the tray at login", runAutostart},
     };
     return kCommands;
 }

@@ -1,7 +1,9 @@
 // z3ctl: a headless front end on the same core as the configurator.
 #include "CtlCommand.h"
+#include "platform/app/DataFolder.h"
 #include "platform/app/ExecutablePath.h"
 #include "platform/hid/SystemHidTransport.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -9,8 +11,16 @@
 
 int main(int argc, char** argv)
 {
-    z3::ctl::CtlContext context{z3::AppPaths(z3::AppPaths::directoryOf(z3::executablePath())), std::cout,
-        std::cerr, [] { return z3::makeSystemHidTransport(); }};
+    // The same config.ini as the configurator: beside the program, or in the
+    // user's configuration folder for an installed copy.
+    z3::PosixFileSystem files;
+    const z3::ResolvedPaths resolved
+        = z3::resolveAppPaths(z3::AppPaths::directoryOf(z3::executablePath()), files);
+    if (!resolved.unwritableFolder.empty())
+        std::cerr << "z3ctl: cannot write to " << resolved.unwritableFolder
+                  << "; changes will not be saved\n";
+    z3::ctl::CtlContext context{
+        resolved.paths, std::cout, std::cerr, [] { return z3::makeSystemHidTransport(); }};
     // Commands that wait for events (listen) run Qt's event loop.
     QCoreApplication app(argc, argv);
     const std::vector<std::string> args(argv, argv + argc);

@@ -7,8 +7,13 @@ namespace z3 {
 
 // The program folder and every file path formed from it. The folder is the
 // running executable's path cut before its last separator; every file path
-// is the folder plus a fixed tail, so the program finds its files wherever
-// it is installed and never looks anywhere else.
+// is a folder plus a fixed tail, so the program finds its files wherever it
+// is installed and never looks anywhere else.
+//
+// The user's files (config.ini, Macro.dat) live in the data folder: the
+// program folder itself, unless the program was installed where the user
+// cannot write (see DataDirectory.h); the installed defaults beside the
+// program seed it.
 class AppPaths {
 public:
     static constexpr char kSeparator = '/';
@@ -16,14 +21,27 @@ public:
     // Folder of an executable path; "" when the path has no separator.
     static std::string directoryOf(std::string_view executablePath);
 
+    // Data folder = program folder.
     explicit AppPaths(std::string appDirectory)
         : m_appDirectory(std::move(appDirectory))
+        , m_dataDirectory(m_appDirectory)
+    { }
+
+    AppPaths(std::string appDirectory, std::string dataDirectory)
+        : m_appDirectory(std::move(appDirectory))
+        , m_dataDirectory(std::move(dataDirectory))
     { }
 
     const std::string& appDirectory() const { return m_appDirectory; }
+    // Where config.ini and Macro.dat live; file dialogs open here.
+    const std::string& dataDirectory() const { return m_dataDirectory; }
     std::string skinsDirectory() const { return join("skins"); }
-    std::string configIni() const { return join("config.ini"); }
-    std::string macroDat() const { return join("Macro.dat"); }
+    std::string configIni() const { return m_dataDirectory + kSeparator + "config.ini"; }
+    std::string macroDat() const { return m_dataDirectory + kSeparator + "Macro.dat"; }
+    // The defaults installed beside the program, copied into an empty data
+    // folder.
+    std::string installedConfigIni() const { return join("config.ini"); }
+    std::string installedMacroDat() const { return join("Macro.dat"); }
     std::string defaultMacroDat() const { return join("skins/defMacro.dat"); }
     // A file inside the skins folder.
     std::string skinFile(std::string_view name) const;
@@ -32,6 +50,7 @@ private:
     std::string join(std::string_view tail) const;
 
     std::string m_appDirectory;
+    std::string m_dataDirectory;
 };
 
 } // namespace z3

@@ -80,7 +80,7 @@ void MacroPagePresenter::selectMacro()
 
 void MacroPagePresenter::importMacros()
 {
-    const auto path = m_view.chooseImportFile(m_paths.appDirectory());
+    const auto path = m_view.chooseImportFile(m_paths.dataDirectory());
     if (!path)
         return;
     loadMacroFile(m_store, m_files, *path, m_messages);
@@ -90,7 +90,7 @@ void MacroPagePresenter::importMacros()
 
 void MacroPagePresenter::exportMacros()
 {
-    if (const auto path = m_view.chooseExportFile(m_paths.appDirectory()))
+    if (const auto path = m_view.chooseExportFile(m_paths.dataDirectory()))
         saveMacroFile(m_store, m_files, *path);
 }
 

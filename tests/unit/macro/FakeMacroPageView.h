@@ -100,6 +100,8 @@ public:
         editorLine = -1;
     }
 
+    std::string dialogFolder; // where the last file dialog opened
+
     std::string nameText() const override { return name; }
     void setNameText(const std::string& text) override { name = text; }
     std::string repeatCountText() const override { return repeatText; }
@@ -107,8 +109,16 @@ public:
     void setRepeatCountEnabled(bool enabled) override { repeatEnabled = enabled; }
     void setFocus(MacroPageControl control) override { focus = control; }
     void invalidateWindow() override { ++invalidations; }
-    std::optional<std::string> chooseImportFile(const std::string&) override { return importAnswer; }
-    std::optional<std::string> chooseExportFile(const std::string&) override { return exportAnswer; }
+    std::optional<std::string> chooseImportFile(const std::string& folder) override
+    {
+        dialogFolder = folder;
+        return importAnswer;
+    }
+    std::optional<std::string> chooseExportFile(const std::string& folder) override
+    {
+        dialogFolder = folder;
+        return exportAnswer;
+    }
 
 private:
     static bool inRange(const std::vector<std::string>& lines, int line)

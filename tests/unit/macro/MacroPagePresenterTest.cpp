@@ -263,5 +263,19 @@ TEST_F(MacroPagePresenterTest, RightClicksAreIgnoredWhileRecording)
     EXPECT_EQ(view.menusShown.size(), 1u);
 }
 
+TEST_F(MacroPagePresenterTest, MacroFileDialogsOpenInTheDataFolder)
+{
+    // An installed copy keeps the user's files apart from the program.
+    const AppPaths installed("/usr/lib/zerrat-z3", "/home/u/.config/zerrat-z3");
+    MacroPagePresenter installedPage{store, events, recorder, view, messages, files, installed};
+    addMacro(u"mine");
+    installedPage.refillMacroList();
+    for (const int button : {0, 1}) {
+        view.dialogFolder.clear();
+        installedPage.onButton(button);
+        EXPECT_EQ(view.dialogFolder, "/home/u/.config/zerrat-z3") << button;
+    }
+}
+
 } // namespace
 } // namespace z3

@@ -1,0 +1,54 @@
+#include "ui/tray/AboutBox.h"
+
+#include "ui/common/AppIdentity.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace z3 {
+
+const QString AboutBox::kTitle = QStringLiteral("About ORV_Vantor");
+
+AboutBox::AboutBox(QWidget* owner)
+    : QDialog(owner)
+{
+    setWindowTitle(kTitle);
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(applicationIcon().pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* name = new QLabel(kMainWindowTitle, this);
+    QFont nameFont = name->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.25);
+    name->setFont(nameFont);
+    auto* version = new QLabel(QStringLiteral("ORV_Vantor  %1").arg(QStringLiteral(Z3_VERSION)), this);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(name);
+    texts->addWidget(version);
+    texts->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(icon);
+    top->addLayout(texts, 1);
+
+    // OK is the default button, so Enter closes the box as well; Escape is
+    // QDialog's reject.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 14);
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace z3

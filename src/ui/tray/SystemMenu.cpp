@@ -1,0 +1,70 @@
+#include "ui/tray/SystemMenu.h"
+
+#include "core/menu/SystemCommand.h"
+#include "ui/tray/AboutBox.h"
+
+namespace z3 {
+
+const QString SystemMenu::kAboutText = QStringLiteral("&About ORV_Vantor...");
+
+SystemMenu::SystemMenu(QWidget& window, Actions actions)
+    : m_window(&window)
+    , m_actions(std::move(actions))
+{
+    addCommand(QStringLiteral("还原(&R)"), system_command::kRestore);
+    addCommand(QStringLiteral("最小化(&N)"), system_command::kMinimise);
+    addCommand(QStringLiteral("关闭(&C)\tAlt+F4"), system_command::kClose);
+    m_menu.addSeparator();
+    addCommand(kAboutText, system_command::kAbout);
+}
+
+SystemMenu::~SystemMenu() = default;
+
+void SystemMenu::addCommand(const QString& text, uint32_t command)
+{
+    QAction* action = m_menu.addAction(text);
+    action->setData(command);
+    // Queued, so that the menu has closed before a modal box opens or the
+    // window goes.
+    connect(
+        action, &QAction::triggered, this, [this, command] { runCommand(command); }, Qt::QueuedConnection);
+}
+
+void SystemMenu::popup(QPoint pos)
+{
+    if (!m_window)
+        return;
+    const bool minimised = m_window->isMinimized();
+    for (QAction* action : m_menu.actions()) {
+        const uint32_t command = action->data().toUInt();
+        if (command == system_command::kRestore)
+            action->setEnabled(minimised || m_window->isMaximized());
+        else if (command == system_command::kMinimise)
+            action->setEnabled(!minimised);
+    }
+    m_menu.popup(pos);
+}
+
+void SystemMenu::runCommand(uint32_t command)
+{
+    if (!m_window)
+        return;
+    switch (classifySystemCommand(command)) {
+    case SystemCommandAction::About: {
+        AboutBox box(m_window);
+        box.exec();
+        return;
+    }
+    case SystemCommandAction::Minimise:
+        m_window->showMinimized();
+        return;
+    case SystemCommandAction::Default:
+        break;
+    }
+    if (command == system_command::kRestore && m_actions.restore)
+        m_actions.restore();
+    else if (command == system_command::kClose && m_actions.close)
+        m_actions.close();
+}
+
+} // namespace z3

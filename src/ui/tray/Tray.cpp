@@ -1,0 +1,137 @@
+#include "ui/tray/Tray.h"
+
+#include "ui/common/AppIdentity.h"
+#include "ui/main/MainWindowContext.h"
+#include "ui/popups/OwnerDrawnMenuStyle.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace z3 {
+namespace {
+
+// How often a hidden window's tray looks for a tray host that has appeared.
+constexpr int kTrayHostPollMs = 1000;
+
+} // namespace
+
+const QString Tray::kShowText = QStringLiteral("显示界面   ");
+const QString Tray::kExitText = QStringLiteral("退出驱动");
+
+Tray::Tray(QWidget& window, Actions actions)
+    : m_window(&window)
+    , m_actions(std::move(actions))
+    , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram})
+{
+    m_icon.setIcon(applicationIcon());
+    m_icon.setToolTip(kMainWindowTitle);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, &Tray::onActivated);
+
+    // The menu's commands run after it has closed (queued): the close
+    // sequence must not destroy what the menu is still using.
+    m_trayMenu.setObjectName(QStringLiteral("Menu_Tray"));
+    connect(
+        m_trayMenu.addAction(kShowText), &QAction::triggered, this, &Tray::showWindow, Qt::QueuedConnection);
+    connect(
+        m_trayMenu.addAction(kExitText), &QAction::triggered, this,
+        [this] {
+            if (m_actions.closeProgram)
+                m_actions.closeProgram();
+        },
+        Qt::QueuedConnection);
+    applyOwnerDrawnMenuStyle(m_trayMenu);
+    m_trayMenu.installEventFilter(this);
+
+    m_trayHostPoll.setInterval(kTrayHostPollMs);
+    connect(&m_trayHostPoll, &QTimer::timeout, this, &Tray::onTrayHostPoll);
+}
+
+Tray::~Tray()
+{
+    m_icon.hide();
+}
+
+bool Tray::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right-button release over "退出驱动" must not end the program: the
+    // menu is opened with the right button and chosen from with the left.
+    if (watched == &m_trayMenu && event->type() == QEvent::MouseButtonRelease)
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    return QObject::eventFilter(watched, event);
+}
+
+void Tray::hideToTray()
+{
+    // A second hide while the icon exists keeps the one icon.
+    if (!m_iconWanted) {
+        m_iconWanted = true;
+        m_trayHostSeen = QSystemTrayIcon::isSystemTrayAvailable();
+        m_icon.show();
+        m_trayHostPoll.start();
+    }
+    if (m_window)
+        m_window->hide();
+}
+
+void Tray::removeTrayIcon()
+{
+    m_iconWanted = false;
+    m_trayHostPoll.stop();
+    m_trayMenu.hide();
+    m_icon.hide();
+}
+
+void Tray::showSystemMenu(QPoint pos)
+{
+    m_systemMenu.popup(pos);
+}
+
+void Tray::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (!m_iconWanted)
+        return;
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        removeTrayIcon();
+        if (m_actions.restoreWindow)
+            m_actions.restoreWindow();
+        break;
+    case QSystemTrayIcon::Context:
+        // Top-left corner at the pointer; the popup grabs the pointer, so a
+        // click elsewhere closes it.
+        m_trayMenu.popup(QCursor::pos());
+        break;
+    default:
+        // A single left click does nothing.
+        break;
+    }
+}
+
+void Tray::showWindow()
+{
+    if (m_actions.restoreWindow)
+        m_actions.restoreWindow();
+    removeTrayIcon();
+}
+
+void Tray::onTrayHostPoll()
+{
+    // An icon added while no tray host ran is docked nowhere, and the
+    // platform does not retry when a host starts later; adding it anew asks
+    // the new host. (A host that restarts while the icon is docked gets it
+    // back from the platform itself.)
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (m_iconWanted && available && !m_trayHostSeen) {
+        m_icon.hide();
+        m_icon.show();
+    }
+    m_trayHostSeen = available;
+}
+
+std::unique_ptr<TrayPort> createTray(const MainWindowContext& context)
+{
+    return std::make_unique<Tray>(context.window, Tray::Actions{context.restoreWindow, context.closeProgram});
+}
+
+} // namespace z3

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# `make install` into a staging folder (DESTDIR), then the installed program
+# as a user who cannot write its folder: it finds the (virtual) mouse, seeds
+# and writes its files in the user's configuration folder and leaves the
+# program folder alone; a configuration folder it cannot write is reported
+# and its files survive. `make uninstall` removes everything again.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tray_lib.sh"
+start_xvfb
+stage=$(mktemp -d)
+user_home=$(mktemp -d)
+cleanup() {
+  kill "${app:-}" 2>/dev/null || true
+  [ -n "${mouse:-}" ] && { echo quit >&7 2>/dev/null || true; wait "$mouse" 2>/dev/null || true; }
+  stop_xvfb
+  chmod -R u+w "$stage" "$user_home" 2>/dev/null || true
+  rm -rf "$stage" "$user_home"
+}
+trap cleanup EXIT
+
+# What `make install DESTDIR=...` runs once the build is done.
+DESTDIR=$stage cmake --install "$Z3_BUILD" --prefix /usr/local >/dev/null || fail "install failed"
+root=$stage/usr/local
+program_dir=$root/lib/zerrat-z3
+for program in zerrat-z3 z3ctl; do
+  [ -L "$root/bin/$program" ] || fail "bin/$program is not a link"
+  [ "$(readlink -f "$root/bin/$program")" = "$program_dir/$program" ] || fail "bin/$program points elsewhere"
+  [ -x "$program_dir/$program" ] || fail "$program not installed"
+done
+for file in config.ini Macro.dat skins/skin_main.ini skins/defMacro.dat skins/main_normal.jpg; do
+  [ -s "$program_dir/$file" ] || fail "program folder lacks $file"
+done
+grep -q '^Exec=zerrat-z3$' "$root/share/applications/zerrat-z3.desktop" || fail "no desktop entry"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$root/share/icons/hicolor/${size}x${size}/apps/zerrat-z3.png
+  [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $size missing or wrong"
+done
+[ -s "$stage/etc/udev/rules.d/70-zerrat-z3.rules" ] || fail "no udev rule"
+[ -s "$stage/etc/udev/rules.d/70-zerrat-z3-uinput.rules" ] || fail "no uinput udev rule"
+echo "installed: programs on the PATH, program folder, desktop entry, 8 icons, udev rule"
+
+# The installed program runs as a user for whom its folder is read-only:
+# as nobody when we are root, else with the folder's write bits removed.
+chmod -R a+rX "$stage"
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chown 65534:65534 "$user_home"
+else
+  as_user=()
+  chmod -R a-w "$program_dir"
+fi
+chmod 755 "$user_home"
+before=$(cd "$program_dir" && find . -type f -exec md5sum {} + | sort)
+export Z3_VIRTUAL_MOUSE_DIR=$user_home/mice
+commands=$user_home/mouse.in
+"${as_user[@]}" mkfifo "$commands"
+exec 7<>"$commands"
+"${as_user[@]}" "$Z3_BUILD/bin/z3-virtual-mouse" --name installed <&7 >"$user_home/mouse.out" 2>/dev/null &
+mouse=$!
+wait_for "[ -d '$Z3_VIRTUAL_MOUSE_DIR/installed' ]" 10 || fail "virtual mouse did not plug"
+
+config=$user_home/config
+run_installed() {
+  HOME=$user_home XDG_CONFIG_HOME=$config "${as_user[@]}" "$root/bin/zerrat-z3" 2>/dev/null &
+  app=$!
+}
+run_installed
+wait_for main_shown 20 || fail "installed program shows no window"
+wait_for "grep -q '^feature 07 09' '$user_home/mouse.out'" 10 || fail "installed program did not apply to the mouse"
+data=$config/zerrat-z3
+wait_for "grep -q '^\\[Config6\\]' '$data/config.ini'" 10 || fail "config.ini not written to $data"
+[ -s "$data/Macro.dat" ] || fail "Macro.dat not seeded into $data"
+[ "$(stat -c %a "$data")" = 700 ] || fail "config folder is open to others"
+kill "$app"; wait "$app" 2>/dev/null || true
+app=
+after=$(cd "$program_dir" && find . -type f -exec md5sum {} + | sort)
+[ "$before" = "$after" ] || fail "the program folder changed"
+echo "installed program: found the mouse, wrote $data, program folder untouched"
+
+# A configuration folder the user cannot write: a clear message first, the
+# program still runs, and the user's files there stay as they were.
+sed -i 's/^CurConfig=.*/CurConfig=3/' "$data/config.ini"
+chmod 555 "$data"
+kept=$(md5sum "$data/config.ini" "$data/Macro.dat")
+: >"$user_home/mouse.out"
+run_installed
+wait_for "windows_named | awk '\$4 < 600' | grep -q ." 20 || fail "no message about the folder"
+[ -s "$user_home/mouse.out" ] && fail "the program went on before the message was answered"
+for _ in $(seq 50); do
+  main_shown && break
+  for box in $(windows_named | awk '$4 < 600 {print $1}'); do
+    xdotool windowfocus "$box" key Return 2>/dev/null || true
+  done
+  sleep 0.2
+done
+wait_for main_shown 20 || fail "no main window after the message"
+wait_for "grep -q '^feature 07 09' '$user_home/mouse.out'" 10 || fail "no apply after the message"
+kill "$app"; wait "$app" 2>/dev/null || true
+app=
+[ "$(md5sum "$data/config.ini" "$data/Macro.dat")" = "$kept" ] || fail "files in the read-only folder changed"
+grep -q '^CurConfig=3' "$data/config.ini" || fail "the user's profile choice was lost"
+echo "read-only config folder: told, ran, files kept"
+
+# `make uninstall` with the same DESTDIR and PREFIX.
+chmod -R u+w "$stage"
+make -s -C "$Z3_SOURCE" uninstall DESTDIR="$stage" PREFIX=/usr/local >/dev/null || fail "uninstall failed"
+left=$(find "$stage" \( -type f -o -type l \) | head -n 5)
+[ -z "$left" ] || fail "uninstall left: $left"
+echo "uninstalled: nothing left"
+
+# Outside /usr and /usr/local the launcher cannot count on PATH: the desktop
+# entry names the program by its full path.
+DESTDIR=$stage cmake --install "$Z3_BUILD" --prefix /opt/zerrat >/dev/null || fail "install to /opt failed"
+grep -qx 'Exec=/opt/zerrat/bin/zerrat-z3' "$stage/opt/zerrat/share/applications/zerrat-z3.desktop" \
+  || fail "desktop entry under /opt does not name the program's path"
+make -s -C "$Z3_SOURCE" uninstall DESTDIR="$stage" PREFIX=/opt/zerrat >/dev/null || fail "uninstall from /opt failed"
+left=$(find "$stage" \( -type f -o -type l \) | head -n 5)
+[ -z "$left" ] || fail "uninstall from /opt left: $left"
+echo "prefix /opt/zerrat: desktop entry with the full path, uninstalled"
