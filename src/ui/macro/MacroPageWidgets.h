@@ -2,18 +2,16 @@
 
 #include "core/macro/MacroPageView.h"
 #include "core/skin/SkinLayouts.h"
+#include "ui/macro/EventListWidget.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <array>
 #include <functional>
 
-class QLineEdit;
-class QListWidget;
-class QWidget;
-
 namespace z3 {
 
-class EventListWidget;
 class FileDialogs;
 
 // The four controls of the macro page as Qt widgets, children of the main
