@@ -210,6 +210,12 @@ TEST_F(MacroPageTest, ControlsAppearAtTheirRectanglesInThePagesLookAndGoAway)
 
     EXPECT_EQ(w().macroList()->count(), 2);
     EXPECT_EQ(w().macroList()->currentRow(), 1);
+    // Lines of one height that do not overlap, whatever the font's glyphs.
+    for (QListWidget* list : {w().macroList(), static_cast<QListWidget*>(&eventList())}) {
+        const QRect first = list->visualItemRect(list->item(0));
+        EXPECT_EQ(first.height(), eventList().lineHeight());
+        EXPECT_EQ(list->visualItemRect(list->item(1)).top(), first.bottom() + 1);
+    }
     EXPECT_EQ(w().nameEdit()->text(), "two");
     EXPECT_EQ(eventLines(), (std::vector<std::string>{"[↓]A", "    120ms", "[↑]A"}));
 
@@ -232,6 +238,9 @@ TEST_F(MacroPageTest, ChoosingAMacroShowsItButSelectionsByThePageDoNotReportBack
     EXPECT_EQ(store.current(), 0);
     EXPECT_EQ(w().nameEdit()->text(), "one");
     EXPECT_EQ(eventLines(), (std::vector<std::string>{"[↓]B"}));
+    // A press below the last line keeps the selection, as in a list box.
+    QTest::mouseClick(w().macroList()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 200));
+    EXPECT_EQ(w().macroListSelection(), 0);
 
     // "New" with an existing name selects its line without showing it.
     w().nameEdit()->setText("two");

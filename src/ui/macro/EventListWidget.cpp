@@ -1,32 +1,15 @@
 #include "ui/macro/EventListWidget.h"
 
+#include "ui/macro/ListLines.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace z3 {
 namespace {
-
-// Every line as high as the font plus a small gap, so that the line under a
-// point follows from its height alone.
-class FixedHeightDelegate final : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(EventListWidget& list)
-        : QStyledItemDelegate(&list)
-        , m_list(list)
-    { }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_list.lineHeight()};
-    }
-
-private:
-    EventListWidget& m_list;
-};
 
 bool isEnter(int key)
 {
@@ -38,12 +21,7 @@ bool isEnter(int key)
 EventListWidget::EventListWidget(QWidget* parent)
     : QListWidget(parent)
 {
-    setItemDelegate(new FixedHeightDelegate(*this));
-    setUniformItemSizes(true);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeListBox(*this);
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_editor != nullptr)
@@ -61,7 +39,7 @@ EventListWidget::~EventListWidget()
 
 int EventListWidget::lineHeight() const
 {
-    return fontMetrics().height() + 3;
+    return listLineHeight(*this);
 }
 
 void EventListWidget::openEditor(int line, const QString& text)

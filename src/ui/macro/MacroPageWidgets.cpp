@@ -2,6 +2,7 @@
 
 #include "ui/macro/EventListMenu.h"
 #include "ui/macro/EventListWidget.h"
+#include "ui/macro/ListLines.h"
 #include "ui/main/FileDialogs.h"
 
 #include <QFile>
@@ -163,9 +164,7 @@ void MacroPageWidgets::create()
     m_macroList = new QListWidget(&m_window);
     m_macroList->setObjectName(QStringLiteral("macroList"));
     m_macroList->setGeometry(toQRect(m_rects[PageControl::MacroListBox]));
-    m_macroList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_macroList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_macroList->setUniformItemSizes(true);
+    makeListBox(*m_macroList);
     // Reported once the selection has changed: a click makes the line
     // current before it selects it.
     QObject::connect(m_macroList, &QListWidget::itemSelectionChanged, [this] {
