@@ -124,6 +124,10 @@ grep -q 'KeyPress event' "$work/keys.log" && fail "keys reached another window w
 before=$(crop_sum skin_advance.ini BUTTONPOS 4)
 click 1 skin_advance.ini BUTTONPOS 4
 wait_change skin_advance.ini BUTTONPOS 4 "$before" || fail "the recording did not stop"
+# The keyboard is free again: keys reach the other window.
+xdotool windowfocus --sync "$keylog"
+xdotool key x
+wait_for "grep -aq 'keysym 0x78, x' '$work/keys.log'" 10 || fail "the grab outlived the recording"
 xdotool windowfocus --sync "$win"
 
 # The height of a line: right-click line 0 and measure its highlight.
@@ -246,4 +250,15 @@ sequence=$(grep -a -A2 -E '^Key(Press|Release) event' "$work/keys.log" \
 expected=""
 for _ in 1 2 3; do expected+="down a up a down b up b "; done
 [ "$sequence" = "$expected" ] || fail "played: '$sequence', expected '$expected'"
+# A recording running when the mouse is removed ends with the program, and
+# the keyboard with it.
+before=$(crop_sum skin_advance.ini BUTTONPOS 4)
+click 1 skin_advance.ini BUTTONPOS 4
+wait_change skin_advance.ini BUTTONPOS 4 "$before" || fail "the second recording did not start"
+echo unplug >&7
+wait_for "! kill -0 $app" 20 || fail "the program outlived the mouse"
+app=
+xdotool windowfocus --sync "$keylog"
+xdotool key z
+wait_for "grep -aq 'keysym 0x7a, z' '$work/keys.log'" 10 || fail "the keyboard stayed grabbed after the program ended"
 echo "macro page: ok"

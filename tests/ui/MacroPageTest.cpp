@@ -249,6 +249,43 @@ TEST_F(MacroPageTest, ChoosingAMacroShowsItButSelectionsByThePageDoNotReportBack
     EXPECT_EQ(eventLines(), (std::vector<std::string>{"[↓]B"}));
 }
 
+TEST_F(MacroPageTest, NamesTypedIntoTheEditBecomeMacrosByTheStoresRules)
+{
+    openPage();
+    struct Case {
+        QString typed;
+        QString listed; // empty: no macro made
+    };
+    const Case cases[] = {
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs"}, // cut to 19 units
+        {"宏命令测试", "宏命令测试"},
+        {QString("x").repeated(18) + QString::fromUtf8("😀"), QString("x").repeated(18)}, // no half pair
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const int before = w().macroList()->count();
+        w().nameEdit()->setText(c.typed);
+        page->pressButton(New);
+        if (c.listed.isEmpty()) {
+            EXPECT_EQ(w().macroList()->count(), before);
+            continue;
+        }
+        ASSERT_EQ(w().macroList()->count(), before + 1) << c.typed.toStdString();
+        EXPECT_EQ(w().macroList()->item(before)->text(), c.listed);
+        EXPECT_EQ(w().macroListSelection(), before);
+    }
+    // A full store takes no 13th macro and says nothing.
+    for (int i = store.count(); i < MacroStoreData::kMaxMacros; ++i) {
+        w().nameEdit()->setText(QString("m%1").arg(i));
+        page->pressButton(New);
+    }
+    ASSERT_EQ(w().macroList()->count(), MacroStoreData::kMaxMacros);
+    w().nameEdit()->setText("thirteenth");
+    page->pressButton(New);
+    EXPECT_EQ(w().macroList()->count(), MacroStoreData::kMaxMacros);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(MacroPageTest, TheContextMenuInsertsAndDeletesStepsAtTheClickedLine)
 {
     addMacro(u"m", {{'A', MacroAction::Press, 40}, {'A', MacroAction::Release, 30}});
