@@ -144,7 +144,11 @@ line=$(convert "$work/shot.png" -crop "1x${lh}+$((wx + lx + 3))+$((wy + ly))" +r
     done | wc -l)
 [ "$line" -ge 10 ] && [ "$line" -le 40 ] || fail "no selected line of sensible height ($line)"
 # menu KEYS...: keys for the open context menu (it has the keyboard).
-menu() { sleep 0.3; xdotool key --delay 80 "$@"; }
+# The open menu (and its submenus) are windows of the program besides the main one.
+menu() {
+  wait_for "[ \$(xdotool search --onlyvisible --pid $app | wc -l) -ge 2 ]" 5 || fail "no context menu"
+  xdotool key --delay 80 "$@"
+}
 # line_click N: right-click line N.
 line_click() {
   local s; s=$(list_sum)
@@ -161,7 +165,8 @@ wait_change skin_advance.ini MACRODISPLAY 2 "$before" || fail "no step inserted"
 line_click 1
 before=$(list_sum)
 menu Down Down Down Return
-sleep 0.3
+wait_change skin_advance.ini MACRODISPLAY 2 "$before" || fail "no pause edit opened"
+before=$(list_sum)
 xdotool key ctrl+a
 xdotool type 250
 xdotool key Return
@@ -212,10 +217,13 @@ PY
 check_record "$app_dir/Macro.dat"
 
 # Export, then delete the macro and import it back.
-wait_dialog() { wait_for "xdotool search --onlyvisible --name '$1'" 10 || fail "no '$1' dialog"; }
+# wait_dialog TITLE: until the file dialog is shown and has the keyboard.
+wait_dialog() {
+  wait_for "xdotool search --onlyvisible --name '^$1\$'" 10 || fail "no '$1' dialog"
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"
+}
 click 1 skin_advance.ini BUTTONPOS 1
 wait_dialog 'Save As'
-sleep 0.3
 xdotool type "$work/exported"
 xdotool key Return
 wait_for "[ -s '$work/exported.dat' ]" 10 || fail "nothing exported (default extension .dat)"
@@ -225,7 +233,6 @@ click 1 skin_advance.ini BUTTONPOS 3
 wait_change skin_advance.ini MACRODISPLAY 1 "$before" || fail "the macro was not deleted"
 click 1 skin_advance.ini BUTTONPOS 0
 wait_dialog 'Open'
-sleep 0.3
 before=$(crop_sum skin_advance.ini MACRODISPLAY 1)
 xdotool type "$work/exported.dat"
 xdotool key Return
@@ -237,6 +244,7 @@ check_record "$app_dir/Macro.dat"
 
 # Button 3 plays the macro: the keys reach the focused window, three times.
 echo arm >&7
+# The arming report shows nowhere outside the program: give it a moment.
 sleep 0.5
 xdotool windowfocus --sync "$keylog"
 # xev keeps writing at its offset: the truncated start reads as NUL bytes.
