@@ -35,10 +35,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only the viewport is watched; the list is not touched for other
+        // events, which also arrive while the list is being destroyed.
         const auto type = event->type();
-        if (watched == m_list.viewport()
-            && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-                || type == QEvent::MouseMove)) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+            || type == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->buttons() != Qt::NoButton && !m_list.indexAt(mouse->position().toPoint()).isValid())
                 return true;
