@@ -400,6 +400,13 @@ TEST_F(MacroPageTest, RecordingTakesEveryKeyAwayFromTheWidgetsUntilItStops)
     EXPECT_EQ(page->paintState().pressCount, 2);
     EXPECT_EQ(page->paintState().releaseCount, 1);
     EXPECT_EQ(w().nameEdit()->text(), "rec"); // no widget saw a key
+    const std::vector<std::string> lines = eventLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "[↓]A");
+    EXPECT_EQ(lines[2], "[↑]A");
+    EXPECT_EQ(lines[4], "[↓]B");
+    for (const size_t pause : {1u, 3u})
+        EXPECT_TRUE(lines[pause].starts_with("    ") && lines[pause].ends_with("ms")) << lines[pause];
     EXPECT_EQ(eventList().currentRow(), eventList().count() - 1);
 
     page->pressButton(Record);
