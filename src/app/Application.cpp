@@ -4,6 +4,7 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/input/HostInputFactory.h"
+#include "ui/macro/MacroPage.h"
 #include "ui/tray/Tray.h"
 
 #include <iostream>
@@ -65,6 +66,7 @@ void Application::installPlugins()
     auto tray = createTray(context());
     m_tray = tray.get();
     m_window->setTray(std::move(tray));
+    m_window->setMacroPage(createMacroPage(context()));
 }
 
 bool Application::start()

@@ -82,6 +82,14 @@ void MacroRecorder::stop()
     m_view.invalidateWindow();
 }
 
+void MacroRecorder::abandon()
+{
+    if (!m_active)
+        return;
+    m_stepCount = 0;
+    stop();
+}
+
 bool MacroRecorder::takeHeldKey(uint8_t code)
 {
     const auto held = m_heldKeys.begin() + m_heldCount;

@@ -45,6 +45,12 @@ public:
     // gives the macro its recorded steps. Starting needs a macro in the list.
     void toggleRecording();
 
+    // Ends a running recording without giving the macro its steps (it stays
+    // empty, as it has been since the start) and releases the keyboard: the
+    // window goes away, the mouse is removed or the program ends. Nothing
+    // when idle.
+    void abandon();
+
     // Turns one key message into a step while recording.
     Next recordKeyMessage(KeyMessage message);
 

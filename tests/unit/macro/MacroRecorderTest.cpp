@@ -217,6 +217,22 @@ TEST_F(MacroRecorderTest, ARecordingStopsEvenAfterTheListWasEmptied)
     EXPECT_FALSE(grab.grabbed);
 }
 
+TEST_F(MacroRecorderTest, AnAbandonedRecordingLeavesTheMacroEmptyAndTheKeyboardFree)
+{
+    page.onButton(4);
+    send({{kDown, 'A'}, {kUp, 'A'}});
+    recorder.abandon();
+    EXPECT_FALSE(recorder.active());
+    EXPECT_FALSE(grab.grabbed);
+    EXPECT_FALSE(events.recording());
+    EXPECT_EQ(store.record(1).eventCount, 0);
+    recorder.abandon(); // idle: nothing
+    EXPECT_EQ(grab.grabs, 1);
+    page.onButton(4); // a new recording starts normally
+    EXPECT_TRUE(recorder.active());
+    EXPECT_TRUE(grab.grabbed);
+}
+
 TEST_F(MacroRecorderTest, TheGrabIsReleasedWhenTheRecorderGoesAway)
 {
     test::FakeGrab ownGrab;

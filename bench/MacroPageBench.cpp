@@ -1,0 +1,109 @@
+// The macro page's widgets on the offscreen platform: entering the page with
+// a full store (12 macros of 255 steps: the controls created, the macro list
+// filled and the current macro's 509 lines shown) and filling the event list
+// of a 255-step macro again (choosing a macro in the list).
+#include "core/config/ConfigModel.h"
+#include "core/macro/MacroStore.h"
+#include "core/macro/UserMessages.h"
+#include "core/skin/SkinLayouts.h"
+#include "ui/macro/MacroPage.h"
+#include "ui/main/FileDialogs.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <benchmark/benchmark.h>
+
+namespace z3 {
+namespace {
+
+void ensureApplication()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "z3bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+struct NoDialogs final : FileDialogs {
+    std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
+};
+
+struct NoMessages final : UserMessages {
+    void showMessage(std::string_view) override { }
+};
+
+// A plain window and a macro page over a store of `macros` macros of 255
+// steps each.
+struct PageRig {
+    QWidget window;
+    SkinLayouts layouts;
+    ConfigModel model;
+    MacroStore store;
+    NoDialogs dialogs;
+    NoMessages messages;
+    std::unique_ptr<MacroPage> page;
+
+    explicit PageRig(int macros)
+    {
+        layouts.controls[PageControl::RepeatCountEdit] = {20, 10, 120, 30};
+        layouts.controls[PageControl::MacroNameEdit] = {20, 40, 220, 60};
+        layouts.controls[PageControl::MacroListBox] = {20, 70, 220, 300};
+        layouts.controls[PageControl::EventListBox] = {240, 70, 500, 300};
+        store.modify([&](MacroStoreData& data) {
+            for (int i = 0; i < macros; ++i) {
+                data.createMacro(u"macro " + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+                MacroRecord& record = data.records[data.current];
+                for (int k = 0; k < 255; ++k)
+                    record.setEvent(k,
+                        {static_cast<uint8_t>('A' + k % 26), static_cast<uint8_t>(k % 2 == 0 ? 1 : 2),
+                            static_cast<uint16_t>(k)});
+                record.eventCount = 255;
+            }
+        });
+        window.resize(640, 400);
+        window.show();
+        page = std::make_unique<MacroPage>(
+            MainWindowContext{window, layouts, {}, {}, model, store, dialogs, messages, [] {}, [] {}, [] {}});
+    }
+};
+
+void BM_MacroPageEnterWithFullStore(benchmark::State& state)
+{
+    ensureApplication();
+    PageRig rig(12);
+    for (auto _ : state) {
+        rig.page->createControls();
+        rig.page->refillMacroList();
+        QCoreApplication::processEvents(); // laid out and shown
+        benchmark::DoNotOptimize(rig.page->widgets().eventListCount());
+        state.PauseTiming();
+        rig.page->destroyControls();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MacroPageEnterWithFullStore)->Unit(benchmark::kMillisecond);
+
+void BM_MacroPageShowMacroOf255Steps(benchmark::State& state)
+{
+    ensureApplication();
+    PageRig rig(2);
+    rig.page->createControls();
+    rig.page->refillMacroList();
+    QListWidget& list = *rig.page->widgets().macroList();
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        list.setCurrentRow(row); // the user's choice: the event list is refilled
+        benchmark::DoNotOptimize(rig.page->widgets().eventListCount());
+    }
+}
+BENCHMARK(BM_MacroPageShowMacroOf255Steps)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace z3

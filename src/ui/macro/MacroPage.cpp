@@ -1,0 +1,142 @@
+#include "ui/macro/MacroPage.h"
+
+#include "core/macro/MacroStore.h"
+#include "ui/macro/EventListWidget.h"
+#include "ui/macro/KeyEventMessage.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace z3 {
+
+MacroPage::MacroPage(const MainWindowContext& context)
+    : m_window(context.window)
+    , m_store(context.macros)
+    , m_paths(QFile::encodeName(context.dataDirectory).toStdString())
+    , m_capture(nullptr, [this](const KeyMessage& message) { m_presenter.preTranslateKey(message); })
+    , m_widgets(context.window, context.layouts.controls, context.fileDialogs,
+          {
+              .macroSelected = [this] { m_presenter.selectMacro(); },
+              .rightButtonUp = [this](int x, int y) { m_presenter.onRightButtonUp(x, y); },
+              .menuCommand = [this](int command) { m_events.runCommand(command); },
+              .editorEvent = [this](int event) { onEditorEvent(event); },
+              .repaintWindow = context.repaintWindow,
+          })
+    , m_events(context.macros, m_widgets, context.messages)
+    , m_recorder(context.macros, m_events, m_widgets, m_clock, *this)
+    , m_presenter(context.macros, m_events, m_recorder, m_widgets, context.messages, m_files, m_paths)
+{
+    // The store has been loaded: the list starts on the current macro's last step.
+    m_events.selectLastStepOf(m_store.current());
+    m_window.installEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &MacroPage::abandonRecording);
+}
+
+MacroPage::~MacroPage()
+{
+    m_window.removeEventFilter(this);
+    m_recorder.abandon();
+    m_widgets.destroy();
+}
+
+void MacroPage::createControls()
+{
+    m_widgets.create();
+}
+
+void MacroPage::destroyControls()
+{
+    if (m_recorder.active())
+        m_recorder.toggleRecording(); // stopped: the macro keeps what was recorded
+    m_widgets.destroy();
+}
+
+void MacroPage::refillMacroList()
+{
+    m_presenter.refillMacroList();
+}
+
+void MacroPage::pressButton(int region)
+{
+    m_presenter.onButton(region);
+}
+
+bool MacroPage::filterKey(QKeyEvent& event)
+{
+    // While capturing, the capture takes every key before any widget.
+    if (m_capture.capturing())
+        return false;
+    if (event.type() == QEvent::KeyPress && m_widgets.eventList() != nullptr) {
+        EventListWidget& list = *m_widgets.eventList();
+        if (list.editorOpen() && list.editor()->hasFocus())
+            list.notePressForEditor(event.key());
+    }
+    const auto message = keyMessageOf(event);
+    return message && m_presenter.preTranslateKey(*message);
+}
+
+void MacroPage::rightButtonReleased(QPoint globalPos)
+{
+    if (!m_widgets.exists())
+        return;
+    // Releases over the controls are reported by the controls themselves.
+    if (m_widgets.owns(QApplication::widgetAt(globalPos)))
+        return;
+    m_presenter.onRightButtonUp(globalPos.x(), globalPos.y());
+}
+
+void MacroPage::abandonRecording()
+{
+    m_recorder.abandon();
+}
+
+MacroPagePort::PaintState MacroPage::paintState() const
+{
+    const EventListState& state = m_events.state();
+    const bool repeats = m_store.count() > 0 && m_store.record(m_store.current()).repeatFlag != 0;
+    return {m_recorder.active(), state.pressCount, state.releaseCount, repeats};
+}
+
+bool MacroPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A hidden window loses its keyboard grab: the recording ends with it.
+    if (watched == &m_window && event->type() == QEvent::Hide)
+        m_recorder.abandon();
+    return QObject::eventFilter(watched, event);
+}
+
+void MacroPage::grab()
+{
+    m_capture.setWindow(m_window.window()->windowHandle());
+    m_capture.grab();
+}
+
+void MacroPage::release()
+{
+    m_capture.release();
+}
+
+void MacroPage::onEditorEvent(int event)
+{
+    switch (static_cast<EventListWidget::EditorEvent>(event)) {
+    case EventListWidget::EditorEvent::Enter:
+        return m_events.onEditorEnter();
+    case EventListWidget::EditorEvent::Escape:
+        return m_events.onEditorEscape();
+    case EventListWidget::EditorEvent::FocusLost:
+        return m_events.onEditorFocusLost();
+    case EventListWidget::EditorEvent::ListMoved:
+        return m_events.onListResizedOrScrolled();
+    }
+}
+
+std::unique_ptr<MacroPagePort> createMacroPage(const MainWindowContext& context)
+{
+    return std::make_unique<MacroPage>(context);
+}
+
+} // namespace z3
