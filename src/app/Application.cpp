@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include "core/macro/MacroFile.h"
+#include "core/skin/SkinLoader.h"
+#include "core/skin/SkinRowReader.h"
 #include "platform/input/HostInputFactory.h"
 
 #include <thread>
@@ -10,15 +12,19 @@ namespace z3 {
 Application::Application(AppPaths paths)
     : m_paths(std::move(paths))
     , m_configStore(m_files, m_paths.configIni())
-    , m_window(m_model)
-    , m_ui(m_window)
-    , m_messages(&m_window)
+    , m_commands({m_model, m_configStore, m_macros, m_files, m_paths, m_messages,
+          [this] { m_session.applyConfiguration(); }})
+    , m_window(std::make_unique<MainWindow>(MainWindow::Services{m_layouts, m_model, m_macros, m_commands,
+          m_promptBlink, QString::fromStdString(m_paths.skinsDirectory()),
+          QString::fromStdString(m_paths.appDirectory())}))
+    , m_ui(*m_window)
+    , m_messages(m_window.get())
     , m_promptBlink(m_model, m_ui)
     , m_session(m_model, m_link, m_configStore, m_ui, m_promptBlink)
     , m_listener({m_model, m_link, m_session, m_macros, m_shell, m_ui, [] { return createHostInput(); }})
     , m_connection(m_link, *this)
 {
-    m_window.setCloseHandler([this] { closeProgram(); });
+    m_window->setCloseHandler([this] { closeProgram(); });
 }
 
 Application::~Application()
@@ -27,15 +33,47 @@ Application::~Application()
     m_listener.stop();
 }
 
+MainWindowContext Application::context()
+{
+    return MainWindowContext{
+        .window = *m_window,
+        .layouts = m_layouts,
+        .skinsDirectory = QString::fromStdString(m_paths.skinsDirectory()),
+        .dataDirectory = QString::fromStdString(m_paths.appDirectory()),
+        .model = m_model,
+        .macros = m_macros,
+        .fileDialogs = m_window->fileDialogs(),
+        .messages = m_messages,
+        .repaintWindow = [this] { m_window->update(); },
+        .restoreWindow = [this] { m_window->restore(); },
+        .closeProgram = [this] { closeProgram(); },
+    };
+}
+
+void Application::installPlugins()
+{
+    // Each plug-in is one line: m_window->setX(createX(context())).
+}
+
 bool Application::start()
 {
     // The listener starts first and waits for the mouse by itself.
     m_listener.start();
     m_promptBlink.startIfIdle();
 
+    SkinRowReader reader(m_files, *this);
+    SkinLoader loader(reader, *this, m_paths.skinsDirectory());
+    if (!loader.loadLayouts(m_layouts))
+        return false;
+
     m_model.profileIndex = m_configStore.readCurConfig();
     m_configStore.loadProfile(m_model, m_model.profileIndex);
+
+    if (!loader.loadWarningLayout(m_layouts.warning))
+        return false;
+    m_window->applyShape();
     loadMacroFile(m_macros, m_files, m_paths.macroDat(), m_messages);
+    installPlugins();
 
     m_model.devicePresent = m_connection.discover();
     if (!m_model.devicePresent) {

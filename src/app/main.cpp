@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     if (!application.start())
         return 0;
     QObject::connect(
-        &instance, &z3::SingleInstance::restoreRequested, &application.window(), &z3::StartupWindow::restore);
+        &instance, &z3::SingleInstance::restoreRequested, &application.window(), &z3::MainWindow::restore);
     application.window().show();
     return app.exec();
 }

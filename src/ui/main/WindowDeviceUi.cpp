@@ -1,6 +1,7 @@
 #include "ui/main/WindowDeviceUi.h"
 
 #include "ui/common/AppIdentity.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +15,7 @@ void showFixedMessage(QWidget* owner, std::string_view text)
     box.exec();
 }
 
-WindowDeviceUi::WindowDeviceUi(QWidget& window)
+WindowDeviceUi::WindowDeviceUi(MainWindow& window)
     : m_window(&window)
 { }
 
@@ -36,14 +37,26 @@ void WindowDeviceUi::showMessage(std::string_view text)
         Qt::QueuedConnection);
 }
 
+void WindowDeviceUi::deleteTrayIcon()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [window = m_window] {
+            if (window)
+                window->removeTrayIcon();
+        },
+        Qt::QueuedConnection);
+}
+
 void WindowDeviceUi::destroyWindow()
 {
     QMetaObject::invokeMethod(
         qApp,
         [window = m_window] {
             if (window)
-                window->hide();
-            QApplication::quit();
+                window->destroyWindow();
+            else
+                QApplication::quit();
         },
         Qt::QueuedConnection);
 }

@@ -8,22 +8,23 @@
 
 namespace z3 {
 
+class MainWindow;
+
 // The device code's view of the main window. Calls may come from the
 // listener thread while the device lock is held, so every effect is posted
 // to the UI thread and the call returns at once.
 class WindowDeviceUi final : public DeviceUi {
 public:
-    explicit WindowDeviceUi(QWidget& window);
+    explicit WindowDeviceUi(MainWindow& window);
 
     void invalidateWindow() override;
     void showMessage(std::string_view text) override;
-    // There is no tray icon before the skinned window exists.
-    void deleteTrayIcon() override { }
+    void deleteTrayIcon() override;
     // Ends the program: the window goes, and with it the event loop.
     void destroyWindow() override;
 
 private:
-    QPointer<QWidget> m_window;
+    QPointer<MainWindow> m_window;
 };
 
 // Message boxes of the UI thread: OK button, no icon, the application's

@@ -1,0 +1,201 @@
+#include "core/window/MainPresenter.h"
+
+#include "core/config/ConfigRules.h"
+#include "core/window/MainRegions.h"
+
+namespace z3 {
+
+void MainPresenter::pointerMoved(int32_t x, int32_t y)
+{
+    const int32_t lastMain
+        = page() == Page::Main ? main_region::kLastHitOnMainPage : main_region::kLastShared;
+    m_hover.main = hitTest(m_layouts.main, lastMain, x, y);
+    m_hover.colour = hitTest(m_layouts.colour, colour_region::kLastHit, x, y);
+    m_hover.advanced = hitTest(m_layouts.advanced, advanced_region::kLastHit, x, y);
+
+    // One synchronous repaint per layout whose hover changed, in this order,
+    // so what is drawn follows the pointer without waiting for the queue.
+    for (auto member : {&Hover::main, &Hover::colour, &Hover::advanced}) {
+        if (m_hover.*member != m_painted.*member) {
+            m_view.repaintNow();
+            m_painted.*member = m_hover.*member;
+        }
+    }
+}
+
+void MainPresenter::pressed(int32_t x, int32_t y)
+{
+    pointerMoved(x, y);
+    if (m_hover.main != kNoRegion || m_hover.colour != kNoRegion || m_hover.advanced != kNoRegion) {
+        m_pressed = true;
+        m_view.invalidate();
+    }
+    switch (page()) {
+    case Page::Main:
+        pressOnMain();
+        break;
+    case Page::Advanced:
+        pressOnAdvanced();
+        break;
+    case Page::Colour:
+        pressOnColour();
+        break;
+    }
+}
+
+void MainPresenter::pressOnMain()
+{
+    // A press anywhere closes an open function menu first; a press on
+    // another button then opens its own.
+    m_view.closeMenus();
+    const int32_t h = m_hover.main;
+    switch (h) {
+    case main_region::kAdvancedTab:
+        return showPage(Page::Advanced);
+    case main_region::kColourTab:
+        return showPage(Page::Colour);
+    case main_region::kImportProfile:
+        if (const auto path = m_view.chooseFile(MainView::FileRole::OpenProfile)) {
+            m_commands.importProfile(*path);
+            m_view.invalidate();
+        }
+        return;
+    case main_region::kExportProfile:
+        if (const auto path = m_view.chooseFile(MainView::FileRole::SaveProfile))
+            m_commands.exportProfile(*path);
+        return;
+    case main_region::kSave:
+        m_commands.saveProfile();
+        m_view.invalidate();
+        return;
+    case main_region::kWheelOff:
+    case main_region::kWheelOn:
+        m_model.wheelStatus = h - main_region::kWheelOff;
+        return;
+    case kNoRegion:
+        return m_view.startDrag();
+    default:
+        break;
+    }
+    if (h >= main_region::kFirstButton && h <= main_region::kLastButton)
+        return openFunctionMenu(h);
+    pressDpiRegion(m_model, h);
+}
+
+void MainPresenter::openFunctionMenu(int32_t region)
+{
+    const int button = region - main_region::kFirstButton + 1;
+    m_model.editedButtonSlot = region;
+    const HitRegion& r = m_layouts.main[static_cast<size_t>(region)];
+    const int32_t anchorX = r.x;
+    const int32_t anchorY = r.y + r.height;
+
+    // Warn when the edited button is the only one left with the left click.
+    bool warn = true;
+    for (int n = 1; n <= kButtonCount; ++n)
+        if (n != button && m_model.buttonFunctionCode[n] == 1)
+            warn = false;
+    if (warn && !m_view.confirmLeftButtonWarning(anchorX, anchorY))
+        return;
+    m_view.openFunctionMenu(button, anchorX, anchorY);
+}
+
+void MainPresenter::pressOnAdvanced()
+{
+    if (m_hover.main == main_region::kMainTab)
+        return showPage(Page::Main);
+    if (m_hover.main == main_region::kColourTab)
+        return showPage(Page::Colour);
+    if (m_hover.advanced != kNoRegion)
+        return m_view.pressMacroButton(m_hover.advanced);
+    if (m_hover.main == kNoRegion)
+        m_view.startDrag();
+}
+
+void MainPresenter::pressOnColour()
+{
+    if (m_hover.main == main_region::kMainTab)
+        return showPage(Page::Main);
+    if (m_hover.main == main_region::kAdvancedTab)
+        return showPage(Page::Advanced);
+    if (m_hover.colour >= colour_region::kFirstLedMode && m_hover.colour <= colour_region::kLastLedMode) {
+        // Shown at once; the mouse gets it with the next apply.
+        m_model.ledStatus = static_cast<uint8_t>(m_hover.colour - colour_region::kFirstLedMode);
+        return;
+    }
+    if (m_hover.colour == kNoRegion && m_hover.main == kNoRegion)
+        m_view.startDrag();
+}
+
+void MainPresenter::showPage(Page target)
+{
+    const Page from = page();
+    if (target == from)
+        return;
+    m_model.currentPage = static_cast<uint8_t>(target);
+    switch (target) {
+    case Page::Main:
+        m_view.startPromptBlink();
+        if (from == Page::Advanced)
+            m_view.destroyPageControls();
+        m_view.invalidate();
+        break;
+    case Page::Advanced:
+        m_view.invalidate();
+        m_view.createPageControls();
+        m_view.repaintNow();
+        m_view.refillMacroList();
+        m_view.repaintNow();
+        break;
+    case Page::Colour:
+        m_view.startLedPreview();
+        if (from == Page::Advanced)
+            m_view.destroyPageControls();
+        m_view.invalidate();
+        break;
+    }
+}
+
+void MainPresenter::released(int32_t x, int32_t y)
+{
+    pointerMoved(x, y);
+    m_pressed = false;
+    m_view.invalidate();
+    const int32_t h = m_hover.main;
+    if (h >= main_region::kFirstProfile && h <= main_region::kLastProfile) {
+        m_commands.selectProfile(h - main_region::kFirstProfile + 1);
+        m_view.invalidate();
+        return;
+    }
+    switch (h) {
+    case main_region::kStoreLevelAndHide:
+        // The window goes away under the pointer: forget the hover, so it is
+        // not drawn hovered when it comes back.
+        m_hover.main = kNoRegion;
+        m_commands.storeLevelAndReloadApplied();
+        m_view.hideToTray();
+        m_view.invalidate();
+        break;
+    case main_region::kApply:
+        m_commands.apply();
+        break;
+    case main_region::kReset:
+        m_commands.resetToDefaults();
+        if (page() == Page::Advanced)
+            m_view.refillMacroList();
+        m_view.invalidate();
+        break;
+    case main_region::kMinimise:
+        m_hover.main = kNoRegion;
+        m_view.minimise();
+        break;
+    case main_region::kHideToTray:
+        m_hover.main = kNoRegion;
+        m_view.hideToTray();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace z3

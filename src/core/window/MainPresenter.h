@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/config/ConfigModel.h"
+#include "core/skin/SkinLayouts.h"
+#include "core/window/MainView.h"
+
+#include <cstdint>
+
+namespace z3 {
+
+// The main window's pointer logic without a widget: which region is under
+// the pointer in each layout, what a press or a release on it does on each
+// page, and the page switches with their entry and exit actions. The
+// window forwards its pointer events here and paints from `hover()` and
+// the model. UI thread only.
+class MainPresenter {
+public:
+    struct Hover {
+        int32_t main = kNoRegion;
+        int32_t colour = kNoRegion;
+        int32_t advanced = kNoRegion;
+        bool operator==(const Hover&) const = default;
+    };
+
+    MainPresenter(const SkinLayouts& layouts, ConfigModel& model, MainView& view, MainCommands& commands)
+        : m_layouts(layouts)
+        , m_model(model)
+        , m_view(view)
+        , m_commands(commands)
+    { }
+
+    // Hit-tests the point (window coordinates) in the three layouts and
+    // repaints at once for each layout whose region changed.
+    void pointerMoved(int32_t x, int32_t y);
+    // Left button pressed or released at a point: the hover is brought up to
+    // date first, then the region under the pointer acts.
+    void pressed(int32_t x, int32_t y);
+    void released(int32_t x, int32_t y);
+
+    // Shows a page with its entry and exit actions; the shown page's tab does
+    // nothing.
+    void showPage(Page page);
+
+    Page page() const { return static_cast<Page>(m_model.currentPage.load()); }
+    const Hover& hover() const { return m_hover; }
+    bool pressedFlag() const { return m_pressed; }
+
+private:
+    void pressOnMain();
+    void pressOnAdvanced();
+    void pressOnColour();
+    void openFunctionMenu(int32_t region);
+
+    const SkinLayouts& m_layouts;
+    ConfigModel& m_model;
+    MainView& m_view;
+    MainCommands& m_commands;
+    Hover m_hover;
+    Hover m_painted; // the hover at the last repaint decision
+    bool m_pressed = false;
+};
+
+} // namespace z3

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+namespace z3 {
+
+// The roles of the main window's layout regions. Regions 0..16 are shared
+// by all three pages; the rest of the main layout belongs to the main page.
+namespace main_region {
+inline constexpr int32_t kSave = 0;
+inline constexpr int32_t kStatusLine = 1;
+inline constexpr int32_t kStoreLevelAndHide = 2;
+inline constexpr int32_t kApply = 3;
+inline constexpr int32_t kFirstProfile = 4; // 4..8: profiles 1..5
+inline constexpr int32_t kLastProfile = 8;
+inline constexpr int32_t kMainTab = 9;
+inline constexpr int32_t kAdvancedTab = 10;
+inline constexpr int32_t kColourTab = 11;
+inline constexpr int32_t kMinimise = 12;
+inline constexpr int32_t kHideToTray = 13;
+inline constexpr int32_t kImportProfile = 14;
+inline constexpr int32_t kExportProfile = 15;
+inline constexpr int32_t kReset = 16;
+inline constexpr int32_t kLastShared = 16;
+inline constexpr int32_t kFirstButton = 17; // 17..22: buttons 1..6
+inline constexpr int32_t kLastButton = 22;
+inline constexpr int32_t kFirstStageToggle = 27; // 27..30: enable flag of stage 1..4
+inline constexpr int32_t kWheelOff = 32;
+inline constexpr int32_t kWheelOn = 33;
+inline constexpr int32_t kLastLabelled = 36;     // labels are drawn for 0..36
+inline constexpr int32_t kFirstStageSelect = 41; // 41..44: make stage 1..4 active
+inline constexpr int32_t kFirstStageValue = 45;  // 45..64: slider positions
+inline constexpr int32_t kLastStageValue = 64;
+inline constexpr int32_t kLastHitOnMainPage = 64;
+inline constexpr int32_t kFirstLevelIndicator = 65; // 65 + active stage (0..3)
+inline constexpr int32_t kPromptIndicatorBase = 68; // 68 + prompt button (1..6)
+inline constexpr int32_t kCount = 80;
+
+// The tab region of a page (0 main, 1 advanced, 2 colour).
+constexpr int32_t tabOf(int page)
+{
+    return kMainTab + page;
+}
+} // namespace main_region
+
+namespace colour_region {
+inline constexpr int32_t kFirstLedMode = 0; // 0..3: LED mode 0..3
+inline constexpr int32_t kLastLedMode = 3;
+inline constexpr int32_t kLastHit = 3;
+inline constexpr int32_t kDpiText = 9;
+inline constexpr int32_t kLedPreview = 11;
+inline constexpr int32_t kLabelCount = 11; // labels of 0..10
+} // namespace colour_region
+
+namespace advanced_region {
+inline constexpr int32_t kImportMacros = 0;
+inline constexpr int32_t kExportMacros = 1;
+inline constexpr int32_t kNewMacro = 2;
+inline constexpr int32_t kDeleteMacro = 3;
+inline constexpr int32_t kRecord = 4;
+inline constexpr int32_t kRepeatCount = 5;
+inline constexpr int32_t kRepeat = 6;
+inline constexpr int32_t kLastHit = 6;
+inline constexpr int32_t kPressCount = 10;
+inline constexpr int32_t kReleaseCount = 11;
+inline constexpr int32_t kLabelCount = 14;
+} // namespace advanced_region
+
+} // namespace z3

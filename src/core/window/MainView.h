@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace z3 {
+
+// What the main window's presenter asks of the window and of the plug-ins
+// behind it (popups, tray, macro page). UI thread only. Where a plug-in is
+// missing, its calls do nothing (a confirmation then counts as given).
+class MainView {
+public:
+    enum class FileRole { OpenProfile, SaveProfile };
+
+    virtual ~MainView() = default;
+
+    // Paints at once: the whole window, or on the macro page only the area
+    // outside its edits and lists, so they do not flicker (hover changes).
+    virtual void repaintNow() = 0;
+    // Schedules a repaint of the whole window.
+    virtual void invalidate() = 0;
+
+    // Moves the window with the pointer (a press on no region).
+    virtual void startDrag() = 0;
+    virtual void minimise() = 0;
+    virtual void hideToTray() = 0;
+
+    // Popups. `anchorX`, `anchorY`: window coordinates of the menu's (and
+    // the warning's) top-left corner.
+    virtual void closeMenus() = 0;
+    virtual bool confirmLeftButtonWarning(int32_t anchorX, int32_t anchorY) = 0;
+    virtual void openFunctionMenu(int button, int32_t anchorX, int32_t anchorY) = 0;
+
+    // The macro page: its controls exist exactly while the page is shown.
+    virtual void createPageControls() = 0;
+    virtual void destroyPageControls() = 0;
+    virtual void refillMacroList() = 0;
+    virtual void pressMacroButton(int32_t region) = 0;
+
+    // Worker threads of the pages: the prompt blink (main page) and the LED
+    // preview (colour page); each starts only when it is not running.
+    virtual void startPromptBlink() = 0;
+    virtual void startLedPreview() = 0;
+
+    // A file chosen by the user in the program folder; nothing on cancel.
+    virtual std::optional<std::string> chooseFile(FileRole role) = 0;
+};
+
+// The operations of the configuration behind the window's buttons. UI thread.
+class MainCommands {
+public:
+    virtual ~MainCommands() = default;
+
+    virtual void saveProfile() = 0;                // active profile into its section
+    virtual void storeLevelAndReloadApplied() = 0; // DPI level into the applied state, reloaded
+    virtual void apply() = 0;                      // the model to the mouse
+    virtual void selectProfile(int32_t number) = 0;
+    virtual void importProfile(const std::string& path) = 0;
+    virtual void exportProfile(const std::string& path) = 0;
+    virtual void resetToDefaults() = 0;
+};
+
+} // namespace z3

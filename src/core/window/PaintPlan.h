@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/config/ConfigModel.h"
+#include "core/skin/SkinFiles.h"
+#include "core/skin/SkinLayouts.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace z3 {
+
+// What the main window shows besides the configuration: the pointer state,
+// the macro page's recording state and the LED preview's phase.
+struct WindowViewState {
+    Page page = Page::Main;
+    int32_t hoverMain = kNoRegion;
+    int32_t hoverColour = kNoRegion;
+    int32_t hoverAdvanced = kNoRegion;
+    bool pressed = false;
+
+    bool recording = false;
+    int pressCount = 0;
+    int releaseCount = 0;
+    bool currentMacroRepeats = false;
+    // Names of macro slots 0..11 (UTF-8), shown for function codes 41..52.
+    std::array<std::string, 12> macroNames{};
+
+    int ledPreviewColour = 0; // 0 blue, 1 pink, 2 red, 3 purple
+    bool ledPreviewDark = false;
+};
+
+// One paint of the main window as a list of drawing steps, so that the
+// composition rules live here, are tested without pixels, and every painter
+// (the window, the skin builder's previews) draws the same thing.
+struct PaintPlan {
+    // The pictures a step copies from: the page's three full-window pictures
+    // and the extra pictures of the slider knob and the LED preview.
+    enum class Picture : uint8_t { Normal, Over, Down, Knob, LedDark, LedBlue };
+
+    struct Rect {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        bool operator==(const Rect&) const = default;
+    };
+
+    // Copies `source` of the picture to (toX, toY) of the composed picture,
+    // unscaled. For page pictures `source` is the region itself.
+    struct Copy {
+        Picture picture = Picture::Normal;
+        Rect source;
+        int32_t toX = 0;
+        int32_t toY = 0;
+        bool operator==(const Copy&) const = default;
+    };
+
+    enum class Colour : uint8_t { White, Yellow, Red };
+    enum class Placement : uint8_t {
+        Centred,     // centred in the rectangle both ways
+        LeftIndented // 5 pixels right of the left edge, centred vertically
+    };
+    struct Label {
+        std::string text; // UTF-8
+        Rect rect;
+        Colour colour = Colour::White;
+        Placement placement = Placement::Centred;
+        bool operator==(const Label&) const = default;
+    };
+
+    skin_files::PagePictures pictures;
+    std::vector<Copy> copies; // in drawing order, after the normal picture
+    std::vector<Label> labels;
+};
+
+// Composes one paint: the page's normal picture, the hovered or pressed
+// region, the page's state overlays, the shared regions 0..16, then the
+// labels. Values of the model that a hand-edited config.ini may hold out of
+// range (levels, stage regions, LED modes, prompt buttons, function codes)
+// draw nothing instead of another region.
+PaintPlan composePaint(const SkinLayouts& layouts, const ConfigModel& model, const WindowViewState& view);
+
+// The text of a button's label: its function's label, or for codes 41..52
+// the name of the macro in slot code - 41; empty for unknown codes.
+std::string buttonLabel(const SkinLayouts& layouts, const WindowViewState& view, int32_t code);
+
+} // namespace z3

@@ -1,0 +1,122 @@
+#include "platform/skin/PlanPainter.h"
+
+#include "platform/skin/PictureCache.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace z3 {
+namespace {
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QColor colourOf(PaintPlan::Colour colour)
+{
+    switch (colour) {
+    case PaintPlan::Colour::Yellow:
+        return {255, 255, 0};
+    case PaintPlan::Colour::Red:
+        return {255, 0, 0};
+    case PaintPlan::Colour::White:
+        break;
+    }
+    return {255, 255, 255};
+}
+
+// Layout files may hold any int32; rectangles far outside any window would
+// overflow the arithmetic below, and draw nothing anyway.
+bool drawable(const PaintPlan::Rect& rect)
+{
+    constexpr int32_t kLimit = 1 << 20;
+    const auto inRange = [](int32_t v) { return v > -kLimit && v < kLimit; };
+    return inRange(rect.x) && inRange(rect.y) && inRange(rect.width) && inRange(rect.height);
+}
+
+} // namespace
+
+QFont labelFont()
+{
+    // The skins name the Windows font "宋体" (SimSun); map it once to the
+    // CJK fonts the install step provides, in order of preference.
+    static const bool mapped = [] {
+        QFont::insertSubstitutions(QStringLiteral("宋体"),
+            {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei"),
+                QStringLiteral("Noto Sans CJK SC")});
+        return true;
+    }();
+    (void)mapped;
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSize(10);
+    return font;
+}
+
+void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size)
+{
+    if (canvas.size() != size || canvas.format() != QImage::Format_RGB32)
+        canvas = QImage(size, QImage::Format_RGB32);
+
+    const QImage& normal = pictures.picture(nameOf(plan.pictures.normal));
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (normal.isNull() || normal.size() != size)
+        canvas.fill(Qt::black);
+    if (!normal.isNull())
+        painter.drawImage(0, 0, normal);
+
+    const auto source = [&](PaintPlan::Picture picture) -> const QImage& {
+        switch (picture) {
+        case PaintPlan::Picture::Normal:
+            return normal;
+        case PaintPlan::Picture::Over:
+            return pictures.picture(nameOf(plan.pictures.over));
+        case PaintPlan::Picture::Down:
+            return pictures.picture(nameOf(plan.pictures.down));
+        case PaintPlan::Picture::Knob:
+            return pictures.picture(nameOf(skin_files::kDpiSliderKnob));
+        case PaintPlan::Picture::LedDark:
+            return pictures.picture(nameOf(skin_files::kLedPreviewDark));
+        case PaintPlan::Picture::LedBlue:
+            break;
+        }
+        return pictures.picture(nameOf(skin_files::kLedPreviewBlue));
+    };
+    for (const auto& copy : plan.copies) {
+        if (copy.source.width <= 0 || copy.source.height <= 0 || !drawable(copy.source)
+            || !drawable({copy.toX, copy.toY, 0, 0}))
+            continue;
+        const QImage& from = source(copy.picture);
+        if (from.isNull())
+            continue;
+        // Parts of the rectangle outside the picture draw nothing.
+        const QRect wanted(copy.source.x, copy.source.y, copy.source.width, copy.source.height);
+        const QRect available = wanted.intersected(from.rect());
+        if (available.isEmpty())
+            continue;
+        painter.drawImage(
+            QPoint(copy.toX + available.x() - wanted.x(), copy.toY + available.y() - wanted.y()), from,
+            available);
+    }
+
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QFont font = labelFont();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (const auto& label : plan.labels) {
+        if (label.text.empty() || !drawable(label.rect))
+            continue;
+        const QString text = QString::fromStdString(label.text);
+        const int textWidth = metrics.horizontalAdvance(text);
+        const int textHeight = metrics.height();
+        const int x = label.placement == PaintPlan::Placement::Centred
+            ? label.rect.x + (label.rect.width - textWidth) / 2
+            : label.rect.x + 5;
+        const int y = label.rect.y + (label.rect.height - textHeight) / 2;
+        painter.setPen(colourOf(label.colour));
+        painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    }
+}
+
+} // namespace z3

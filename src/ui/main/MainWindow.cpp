@@ -1,0 +1,333 @@
+#include "ui/main/MainWindow.h"
+
+#include "core/device/PromptBlinkThread.h"
+#include "core/macro/MacroStore.h"
+#include "core/skin/SkinFiles.h"
+#include "core/text/Utf16.h"
+#include "platform/skin/PlanPainter.h"
+#include "platform/skin/SkinPicture.h"
+#include "ui/common/AppIdentity.h"
+#include "ui/main/QtFileDialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace z3 {
+namespace {
+
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_services(std::move(services))
+    , m_presenter(m_services.layouts, m_services.model, *this, m_services.commands)
+    , m_pictures(m_services.skinsDirectory)
+    , m_fileDialogs(std::make_unique<QtFileDialogs>(*this))
+    , m_ledPreview(m_services.model, [this] { requestRepaint(); })
+{
+    setWindowTitle(kMainWindowTitle);
+    setWindowIcon(applicationIcon());
+    // Every paint covers the whole window from the composed picture: no
+    // background is erased first, so nothing flickers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFixedSize(m_paintSize);
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    // Plug-ins may own child widgets and popups of this window: they go
+    // while the window is still whole.
+    m_macroPage.reset();
+    m_functionMenu.reset();
+    m_tray.reset();
+}
+
+void MainWindow::applyShape()
+{
+    m_shape = WindowShape::load(m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainMask),
+        m_services.layouts.controls);
+    if (m_shape.isShaped()) {
+        m_paintSize = m_shape.maskSize;
+        setFixedSize(m_paintSize);
+        setMask(m_shape.outline);
+        return;
+    }
+    // No usable mask: a rectangle the size of the main picture, if any.
+    const QSize pictureSize
+        = SkinPicture::size(m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainPage.normal));
+    if (pictureSize.isValid() && !pictureSize.isEmpty())
+        m_paintSize = pictureSize;
+    setFixedSize(m_paintSize);
+    clearMask();
+}
+
+void MainWindow::setFunctionMenu(std::unique_ptr<FunctionMenuPort> port)
+{
+    m_functionMenu = std::move(port);
+}
+
+void MainWindow::setTray(std::unique_ptr<TrayPort> port)
+{
+    m_tray = std::move(port);
+}
+
+void MainWindow::setMacroPage(std::unique_ptr<MacroPagePort> port)
+{
+    m_macroPage = std::move(port);
+}
+
+void MainWindow::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
+{
+    m_fileDialogs = std::move(dialogs);
+}
+
+void MainWindow::restore()
+{
+    // A window unmapped behind Qt's back (iconified by the window manager,
+    // hidden by another tool) still counts as visible to Qt: map it anew.
+    if (windowHandle() != nullptr && !windowHandle()->isExposed())
+        hide();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::removeTrayIcon()
+{
+    if (m_tray)
+        m_tray->removeTrayIcon();
+}
+
+void MainWindow::destroyWindow()
+{
+    closeMenus();
+    if (m_macroPage)
+        m_macroPage->abandonRecording();
+    removeTrayIcon();
+    hide();
+    // The window's end is the program's end (it is never just hidden here).
+    QApplication::quit();
+}
+
+void MainWindow::requestRepaint()
+{
+    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+}
+
+WindowViewState MainWindow::viewState() const
+{
+    WindowViewState state;
+    state.page = m_presenter.page();
+    state.hoverMain = m_presenter.hover().main;
+    state.hoverColour = m_presenter.hover().colour;
+    state.hoverAdvanced = m_presenter.hover().advanced;
+    state.pressed = m_presenter.pressedFlag();
+    if (m_macroPage) {
+        const auto macro = m_macroPage->paintState();
+        state.recording = macro.recording;
+        state.pressCount = macro.pressCount;
+        state.releaseCount = macro.releaseCount;
+        state.currentMacroRepeats = macro.currentMacroRepeats;
+    } else {
+        const MacroRecord current = m_services.macros.record(m_services.macros.current());
+        state.currentMacroRepeats = current.repeatFlag == 1;
+    }
+    m_services.macros.read([&](const MacroStoreData& data) {
+        for (size_t i = 0; i < state.macroNames.size(); ++i)
+            state.macroNames[i] = utf8FromUtf16(data.records[i].nameView());
+    });
+    state.ledPreviewColour = m_ledPreview.colour();
+    state.ledPreviewDark = m_ledPreview.dark();
+    return state;
+}
+
+const QImage& MainWindow::composeFrame()
+{
+    const PaintPlan plan = composePaint(m_services.layouts, m_services.model, viewState());
+    paintPlan(plan, m_pictures, m_canvas, m_paintSize);
+    return m_canvas;
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    const QImage& frame = composeFrame();
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), frame, area);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - m_dragOffset);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    m_presenter.pointerMoved(at.x(), at.y());
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_dragOffset = event->globalPosition().toPoint() - pos();
+    const QPoint at = event->position().toPoint();
+    m_presenter.pressed(at.x(), at.y());
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (m_macroPage && m_presenter.page() == Page::Advanced)
+            m_macroPage->rightButtonReleased(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    if (m_dragging) {
+        m_dragging = false;
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    m_presenter.released(at.x(), at.y());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closeHandler)
+        return QWidget::closeEvent(event);
+    event->ignore();
+    m_closeHandler();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A captionless window has no system menu of the desktop's: Alt+Space
+    // opens the program's own.
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Space
+        && key->modifiers() == Qt::AltModifier) {
+        if (m_tray)
+            m_tray->showSystemMenu(mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    return m_macroPage && m_macroPage->filterKey(*key);
+}
+
+void MainWindow::repaintNow()
+{
+    // On the macro page only the area outside its edits and lists, so the
+    // controls are not painted over.
+    if (m_presenter.page() == Page::Advanced && m_shape.isShaped())
+        repaint(m_shape.repaintArea);
+    else
+        repaint();
+}
+
+void MainWindow::startDrag()
+{
+    // The window manager moves the window where there is one; otherwise the
+    // pointer moves below move it until the release.
+    if (windowHandle() != nullptr && windowHandle()->startSystemMove())
+        return;
+    m_dragging = true;
+}
+
+void MainWindow::minimise()
+{
+    showMinimized();
+}
+
+void MainWindow::hideToTray()
+{
+    closeMenus();
+    if (m_macroPage)
+        m_macroPage->abandonRecording();
+    if (m_tray)
+        m_tray->hideToTray();
+    else
+        hide(); // a second start of the program brings it back
+}
+
+void MainWindow::closeMenus()
+{
+    if (m_functionMenu)
+        m_functionMenu->closeMenus();
+}
+
+bool MainWindow::confirmLeftButtonWarning(int32_t anchorX, int32_t anchorY)
+{
+    return !m_functionMenu || m_functionMenu->confirmLeftButtonWarning(mapToGlobal(QPoint(anchorX, anchorY)));
+}
+
+void MainWindow::openFunctionMenu(int button, int32_t anchorX, int32_t anchorY)
+{
+    if (m_functionMenu)
+        m_functionMenu->openFunctionMenu(button, mapToGlobal(QPoint(anchorX, anchorY)));
+}
+
+void MainWindow::createPageControls()
+{
+    if (m_macroPage)
+        m_macroPage->createControls();
+}
+
+void MainWindow::destroyPageControls()
+{
+    if (m_macroPage)
+        m_macroPage->destroyControls();
+}
+
+void MainWindow::refillMacroList()
+{
+    if (m_macroPage)
+        m_macroPage->refillMacroList();
+}
+
+void MainWindow::pressMacroButton(int32_t region)
+{
+    if (m_macroPage)
+        m_macroPage->pressButton(region);
+}
+
+void MainWindow::startPromptBlink()
+{
+    m_services.promptBlink.startIfIdle();
+}
+
+void MainWindow::startLedPreview()
+{
+    m_ledPreview.startIfIdle();
+}
+
+std::optional<std::string> MainWindow::chooseFile(FileRole role)
+{
+    const auto chosen = role == FileRole::OpenProfile
+        ? m_fileDialogs->chooseOpenFile(FileDialogs::Kind::Profile, m_services.dataDirectory)
+        : m_fileDialogs->chooseSaveFile(FileDialogs::Kind::Profile, m_services.dataDirectory);
+    if (!chosen)
+        return std::nullopt;
+    return chosen->toStdString();
+}
+
+} // namespace z3

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/config/ConfigModel.h"
+#include "core/skin/SkinLayouts.h"
+#include "core/window/LedPreviewThread.h"
+#include "core/window/MainPresenter.h"
+#include "core/window/MainView.h"
+#include "core/window/PaintPlan.h"
+#include "platform/skin/PictureCache.h"
+#include "platform/skin/WindowShape.h"
+#include "ui/main/FileDialogs.h"
+#include "ui/main/FunctionMenuPort.h"
+#include "ui/main/MacroPagePort.h"
+#include "ui/main/TrayPort.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace z3 {
+
+class MacroStore;
+class PromptBlinkThread;
+
+// The skinned main window: frameless, shaped by the skin's mask, painted
+// from the skin's pictures. Pointer events go to the MainPresenter, which
+// decides what they do; the window paints what the model and the presenter
+// say, and carries out the presenter's requests (repaints, dragging, the
+// plug-ins). A plug-in that is not set leaves its regions doing nothing.
+// UI thread only, except requestRepaint().
+class MainWindow final : public QWidget, private MainView {
+    Q_OBJECT
+public:
+    struct Services {
+        const SkinLayouts& layouts;
+        ConfigModel& model;
+        MacroStore& macros;
+        MainCommands& commands;
+        PromptBlinkThread& promptBlink;
+        QString skinsDirectory;
+        QString dataDirectory; // file dialogs open here
+    };
+
+    explicit MainWindow(Services services);
+    ~MainWindow() override;
+
+    // Cuts the window's outline from the skin's mask and takes its size
+    // (start-up, after the layouts are loaded). Without a decodable mask the
+    // window stays a plain rectangle of the normal picture's size.
+    void applyShape();
+
+    void setFunctionMenu(std::unique_ptr<FunctionMenuPort> port);
+    void setTray(std::unique_ptr<TrayPort> port);
+    void setMacroPage(std::unique_ptr<MacroPagePort> port);
+    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+    FileDialogs& fileDialogs() { return *m_fileDialogs; }
+
+    // Runs instead of closing when the window is asked to close: the
+    // program's close sequence.
+    void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+
+    // Shows the window normal-sized and in front, also from the tray.
+    void restore();
+    // The close sequence's and the mouse removal's steps: the tray icon
+    // goes, then the window goes and the program ends.
+    void removeTrayIcon();
+    void destroyWindow();
+
+    // Any thread: schedules a repaint on the UI thread.
+    void requestRepaint();
+
+    // The picture the next paint puts on the screen (tests, benchmarks).
+    const QImage& composeFrame();
+
+    MainPresenter& presenter() { return m_presenter; }
+    const LedPreviewThread& ledPreview() const { return m_ledPreview; }
+    QSize paintSize() const { return m_paintSize; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // MainView
+    void repaintNow() override;
+    void invalidate() override { update(); }
+    void startDrag() override;
+    void minimise() override;
+    void hideToTray() override;
+    void closeMenus() override;
+    bool confirmLeftButtonWarning(int32_t anchorX, int32_t anchorY) override;
+    void openFunctionMenu(int button, int32_t anchorX, int32_t anchorY) override;
+    void createPageControls() override;
+    void destroyPageControls() override;
+    void refillMacroList() override;
+    void pressMacroButton(int32_t region) override;
+    void startPromptBlink() override;
+    void startLedPreview() override;
+    std::optional<std::string> chooseFile(FileRole role) override;
+
+    WindowViewState viewState() const;
+
+    Services m_services;
+    MainPresenter m_presenter;
+    PictureCache m_pictures;
+    QImage m_canvas;
+    WindowShape m_shape;
+    QSize m_paintSize{800, 640};
+
+    std::unique_ptr<FileDialogs> m_fileDialogs;
+    std::unique_ptr<FunctionMenuPort> m_functionMenu;
+    std::unique_ptr<TrayPort> m_tray;
+    std::unique_ptr<MacroPagePort> m_macroPage;
+    std::function<void()> m_closeHandler;
+
+    // Moving the window ourselves where no window manager does it.
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+
+    // Last: joined before anything it reports to goes away.
+    LedPreviewThread m_ledPreview;
+};
+
+} // namespace z3

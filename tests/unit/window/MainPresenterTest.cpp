@@ -1,0 +1,267 @@
+#include "core/window/MainPresenter.h"
+
+#include "WindowFixture.h"
+#include "core/window/MainRegions.h"
+
+#include <gtest/gtest.h>
+
+namespace z3 {
+namespace {
+
+using test::advancedRegion;
+using test::colourRegion;
+using test::kNowhere;
+using test::mainRegion;
+using test::Point;
+using Calls = std::vector<std::string>;
+
+class MainPresenterTest : public ::testing::Test {
+protected:
+    SkinLayouts layouts = test::gridLayouts();
+    ConfigModel model;
+    test::RecordingView view;
+    MainPresenter presenter{layouts, model, view, view};
+
+    void onPage(Page page) { model.currentPage = static_cast<uint8_t>(page); }
+    void press(Point at) { presenter.pressed(at.x, at.y); }
+    void release(Point at) { presenter.released(at.x, at.y); }
+    void click(Point at)
+    {
+        press(at);
+        release(at);
+    }
+};
+
+TEST_F(MainPresenterTest, HoverFollowsThePointerInAllThreeLayoutsWithTheirHitRanges)
+{
+    struct Case {
+        const char* name;
+        Page page;
+        Point at;
+        MainPresenter::Hover expected;
+    };
+    const Case cases[] = {
+        {"shared region on the main page", Page::Main, mainRegion(16), {16, kNoRegion, kNoRegion}},
+        {"main-page region on the main page", Page::Main, mainRegion(64), {64, kNoRegion, kNoRegion}},
+        {"beyond the hit range of the main page", Page::Main, mainRegion(65), {}},
+        {"main-page region on another page", Page::Colour, mainRegion(17), {}},
+        {"shared region on another page", Page::Advanced, mainRegion(3), {3, kNoRegion, kNoRegion}},
+        {"LED mode on any page", Page::Main, colourRegion(3), {kNoRegion, 3, kNoRegion}},
+        {"colour label region is not hit", Page::Colour, colourRegion(4), {}},
+        {"macro button", Page::Advanced, advancedRegion(6), {kNoRegion, kNoRegion, 6}},
+        {"macro label region is not hit", Page::Advanced, advancedRegion(7), {}},
+    };
+    for (const auto& c : cases) {
+        onPage(c.page);
+        presenter.pointerMoved(c.at.x, c.at.y);
+        EXPECT_EQ(presenter.hover(), c.expected) << c.name;
+    }
+}
+
+TEST_F(MainPresenterTest, RepaintsAtOnceOncePerLayoutWhoseHoverChanged)
+{
+    presenter.pointerMoved(mainRegion(5).x, mainRegion(5).y);
+    EXPECT_EQ(view.repaintsNow, 1);
+    presenter.pointerMoved(mainRegion(5).x + 1, mainRegion(5).y); // same region
+    EXPECT_EQ(view.repaintsNow, 1);
+    presenter.pointerMoved(colourRegion(1).x, colourRegion(1).y); // main leaves, colour enters
+    EXPECT_EQ(view.repaintsNow, 3);
+    presenter.pointerMoved(kNowhere.x, kNowhere.y);
+    EXPECT_EQ(view.repaintsNow, 4);
+}
+
+// What a press does on each page, region by region (repaints aside).
+TEST_F(MainPresenterTest, PressTable)
+{
+    struct Case {
+        const char* name;
+        Page page;
+        Point at;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"main: save", Page::Main, mainRegion(0), {"closeMenus", "save"}},
+        {"main: import", Page::Main, mainRegion(14), {"closeMenus", "chooseOpen", "import /tmp/chosen.ini"}},
+        {"main: export", Page::Main, mainRegion(15), {"closeMenus", "chooseSave", "export /tmp/chosen.ini"}},
+        {"main: to advanced", Page::Main, mainRegion(10), {"closeMenus", "createControls", "refill"}},
+        {"main: to colour", Page::Main, mainRegion(11), {"closeMenus", "ledPreview"}},
+        {"main: own tab", Page::Main, mainRegion(9), {"closeMenus"}},
+        {"main: apply acts on release", Page::Main, mainRegion(3), {"closeMenus"}},
+        {"main: drag from no region", Page::Main, kNowhere, {"closeMenus", "drag"}},
+        {"main: inert region", Page::Main, mainRegion(24), {"closeMenus"}},
+        {"main: an LED mode region is no region here", Page::Main, colourRegion(1), {"closeMenus", "drag"}},
+        {"advanced: to main", Page::Advanced, mainRegion(9), {"blink", "destroyControls"}},
+        {"advanced: to colour", Page::Advanced, mainRegion(11), {"ledPreview", "destroyControls"}},
+        {"advanced: macro button", Page::Advanced, advancedRegion(4), {"macro 4"}},
+        {"advanced: own tab", Page::Advanced, mainRegion(10), {}},
+        {"advanced: drag", Page::Advanced, kNowhere, {"drag"}},
+        {"advanced: shared region is no drag", Page::Advanced, mainRegion(5), {}},
+        {"colour: to main", Page::Colour, mainRegion(9), {"blink"}},
+        {"colour: to advanced", Page::Colour, mainRegion(10), {"createControls", "refill"}},
+        {"colour: drag", Page::Colour, kNowhere, {"drag"}},
+        {"colour: save is for the main page", Page::Colour, mainRegion(0), {}},
+    };
+    for (const auto& c : cases) {
+        onPage(c.page);
+        view.calls.clear();
+        press(c.at);
+        EXPECT_EQ(view.calls, c.expected) << c.name;
+    }
+}
+
+// What a release does, on every page alike (the advanced page's extra step
+// after a reset is tested on its own).
+TEST_F(MainPresenterTest, ReleaseTable)
+{
+    struct Case {
+        const char* name;
+        Point at;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"store level and hide", mainRegion(2), {"storeLevel", "hide"}},
+        {"apply", mainRegion(3), {"apply"}},
+        {"profile 1", mainRegion(4), {"profile 1"}},
+        {"profile 5", mainRegion(8), {"profile 5"}},
+        {"minimise", mainRegion(12), {"minimise"}},
+        {"hide", mainRegion(13), {"hide"}},
+        {"reset", mainRegion(16), {"reset"}},
+        {"save acts on press", mainRegion(0), {}},
+        {"no region", kNowhere, {}},
+    };
+    for (const Page page : {Page::Main, Page::Advanced, Page::Colour}) {
+        for (const auto& c : cases) {
+            if (page == Page::Advanced && c.expected == Calls{"reset"})
+                continue;
+            onPage(page);
+            view.calls.clear();
+            release(c.at);
+            EXPECT_EQ(view.calls, c.expected) << c.name << " on page " << static_cast<int>(page);
+            EXPECT_FALSE(presenter.pressedFlag());
+        }
+    }
+}
+
+TEST_F(MainPresenterTest, ReleaseActsOnTheRegionUnderThePointerAtReleaseTime)
+{
+    press(mainRegion(3));
+    view.calls.clear();
+    release(mainRegion(12));
+    EXPECT_EQ(view.calls, Calls{"minimise"});
+}
+
+TEST_F(MainPresenterTest, HidingAndMinimisingForgetTheMainHover)
+{
+    for (const int region : {2, 12, 13}) {
+        release(mainRegion(region));
+        EXPECT_EQ(presenter.hover().main, kNoRegion) << region;
+    }
+}
+
+TEST_F(MainPresenterTest, ResetOnTheAdvancedPageRefillsTheMacroList)
+{
+    onPage(Page::Advanced);
+    release(mainRegion(16));
+    EXPECT_EQ(view.calls, (Calls{"reset", "refill"}));
+}
+
+TEST_F(MainPresenterTest, PressedFlagIsSetOnlyOverARegion)
+{
+    press(mainRegion(24));
+    EXPECT_TRUE(presenter.pressedFlag());
+    release(mainRegion(24));
+    press(kNowhere);
+    EXPECT_FALSE(presenter.pressedFlag());
+}
+
+TEST_F(MainPresenterTest, CancelledFileDialogChangesNothing)
+{
+    view.fileAnswer.reset();
+    press(mainRegion(14));
+    press(mainRegion(15));
+    EXPECT_EQ(view.calls, (Calls{"closeMenus", "chooseOpen", "closeMenus", "chooseSave"}));
+}
+
+TEST_F(MainPresenterTest, FunctionMenuOpensUnderItsRegionAfterTheWarningWhenNeeded)
+{
+    struct Case {
+        const char* name;
+        std::array<int32_t, 6> codes;
+        int region;
+        bool answer;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"another button keeps the left click", {1, 2, 3, 4, 5, 6}, 18, true,
+            {"closeMenus", "menu 2 160,40"}},
+        {"the only left click: warned, then the menu", {1, 2, 3, 4, 5, 6}, 17, true,
+            {"closeMenus", "warning 140,40", "menu 1 140,40"}},
+        {"warning cancelled: no menu", {1, 2, 3, 4, 5, 6}, 17, false, {"closeMenus", "warning 140,40"}},
+        {"no left click anywhere: warned", {7, 2, 3, 4, 5, 6}, 22, true,
+            {"closeMenus", "warning 40,60", "menu 6 40,60"}},
+        {"left click on two others", {1, 1, 3, 4, 5, 6}, 17, true, {"closeMenus", "menu 1 140,40"}},
+    };
+    for (const auto& c : cases) {
+        for (int button = 1; button <= 6; ++button)
+            model.buttonFunctionCode[button] = c.codes[static_cast<size_t>(button - 1)];
+        view.calls.clear();
+        view.warningAnswer = c.answer;
+        press(mainRegion(c.region));
+        EXPECT_EQ(view.calls, c.expected) << c.name;
+        EXPECT_EQ(model.editedButtonSlot, c.region) << c.name;
+    }
+}
+
+TEST_F(MainPresenterTest, MainPagePressesEditTheModel)
+{
+    click(mainRegion(33));
+    EXPECT_EQ(model.wheelStatus, 1);
+    click(mainRegion(32));
+    EXPECT_EQ(model.wheelStatus, 0);
+
+    for (int stage = 1; stage <= 4; ++stage)
+        model.dpiStageEnabled[stage] = 1;
+    click(mainRegion(43)); // stage 3 active
+    EXPECT_EQ(model.dpiLevel, 2);
+    click(mainRegion(29)); // disabling the active stage moves the level up
+    EXPECT_EQ(model.dpiStageEnabled[3], 0);
+    EXPECT_EQ(model.dpiLevel, 3);
+    click(mainRegion(43)); // a disabled stage cannot become active
+    EXPECT_EQ(model.dpiLevel, 3);
+
+    click(mainRegion(58)); // stage 3, value 3
+    EXPECT_EQ(model.dpiStageRegion[3], 58);
+    EXPECT_EQ(model.dpiStageValue[3], 3);
+}
+
+TEST_F(MainPresenterTest, LedModeIsChosenOnTheColourPageOnly)
+{
+    model.ledStatus = 1;
+    click(colourRegion(3));
+    EXPECT_EQ(model.ledStatus, 1);
+    onPage(Page::Colour);
+    click(colourRegion(3));
+    EXPECT_EQ(model.ledStatus, 3);
+}
+
+TEST_F(MainPresenterTest, PageSwitchesSetThePageAndRunTheirActionsInOrder)
+{
+    press(mainRegion(10));
+    EXPECT_EQ(presenter.page(), Page::Advanced);
+    EXPECT_EQ(view.calls, (Calls{"closeMenus", "createControls", "refill"}));
+    // Two synchronous paints: after the controls exist, after the list is full.
+    EXPECT_EQ(view.repaintsNow, 3); // plus the hover change of the press
+
+    view.calls.clear();
+    press(mainRegion(11));
+    EXPECT_EQ(presenter.page(), Page::Colour);
+    EXPECT_EQ(view.calls, (Calls{"ledPreview", "destroyControls"}));
+
+    view.calls.clear();
+    press(mainRegion(9));
+    EXPECT_EQ(presenter.page(), Page::Main);
+    EXPECT_EQ(view.calls, Calls{"blink"}); // controls only existed on the advanced page
+}
+
+} // namespace
+} // namespace z3
