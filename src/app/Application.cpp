@@ -4,6 +4,7 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/input/HostInputFactory.h"
+#include "ui/popups/FunctionMenu.h"
 
 #include <thread>
 
@@ -53,6 +54,7 @@ MainWindowContext Application::context()
 void Application::installPlugins()
 {
     // Each plug-in is one line: m_window->setX(createX(context())).
+    m_window->setFunctionMenu(createFunctionMenu(context()));
 }
 
 bool Application::start()
