@@ -56,12 +56,17 @@ crop_sum() {
   import -window root -crop "${w}x${h}+$((main_x + x))+$((main_y + y))" rgb:- | md5sum
 }
 
+# start_program: runs the program on the config.ini given on stdin and waits
+# for its window and for the start-up apply (8 reports: six buttons, then
+# wheel and DPI/LED), so that later reports come from the test's applies.
 start_program() {
+  local before
+  before=$(grep -c '^feature' "$vm_dir/m.out" || true)
   cat >"$app_dir/config.ini"
   "$app_dir/zerrat-z3" 2>"$vm_dir/app.err" &
   app=$!
   wait_for "[ -n \"\$(visible '$title')\" ]" 20 || fail "no main window"
-  wait_for "[ \$(grep -c '^feature' '$vm_dir/m.out') -ge 7 ]" 20 || fail "no apply at start-up"
+  wait_for "[ \$(grep -c '^feature' '$vm_dir/m.out') -ge $((before + 8)) ]" 20 || fail "no apply at start-up"
   read -r main_x main_y < <(origin "$title")
 }
 stop_program() {
@@ -184,7 +189,20 @@ click_region 21
 wait_shown "$menu_title"
 click_region 9
 wait_closed "$menu_title"
-stop_program
+
+# Unplugging the mouse with both menus open ends the program and leaves no
+# menu behind.
+click_region 21
+wait_shown "$menu_title"
+xdotool mousemove --sync $(row_point "$menu_title" 10 "$menu_w" "$row_h")
+wait_shown "$sub_title"
+send m unplug
+wait_for "! kill -0 $app" 10 || fail "the program still runs after the unplug"
+wait "$app" 2>/dev/null || true
+app=
+[ -z "$(visible "$menu_title")" ] && [ -z "$(visible "$sub_title")" ] || fail "a menu outlived the program"
+send m plug
+wait_for "[ \$(grep -c ': plugged' '$vm_dir/m.err') -ge 2 ]" 5 || fail "the mouse did not plug again"
 
 # --- The flat-colour test skin: the looks of the rows, and button 6. ---
 rm -rf "$skins"
