@@ -1,17 +1,6 @@
 #include "core/popups/WarningPresenter.h"
 
-#include "core/config/ConfigModel.h"
-
 namespace z3 {
-
-bool leftButtonWarningNeeded(const ConfigModel& model, int button)
-{
-    for (int other = 1; other <= kButtonCount; ++other) {
-        if (other != button && model.buttonFunctionCode[other] == 1)
-            return false;
-    }
-    return true;
-}
 
 WarningPresenter::WarningPresenter(const WarningLayout& layout, WarningHover& hover)
     : m_layout(layout)

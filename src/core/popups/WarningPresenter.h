@@ -7,13 +7,6 @@
 
 namespace z3 {
 
-struct ConfigModel;
-
-// True when opening the function menu of `button` (1..6) must first ask
-// the user: no other button has the left-click function (code 1). This
-// includes the case where the edited button does not have it either.
-bool leftButtonWarningNeeded(const ConfigModel& model, int button);
-
 // The hovered button of the left-button warning, kept from one warning to
 // the next: a new warning shows the button hovered last in its hover look
 // until the pointer first moves over it. 1 and 2 are the two buttons, 255

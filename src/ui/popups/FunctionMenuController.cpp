@@ -92,9 +92,7 @@ void FunctionMenuController::openFunctionMenu(int button, QPoint anchor)
     for (int32_t row = 1; row <= rows.rowCount; ++row)
         labels << QString::fromStdString(m_context.layouts.functionLabels[static_cast<size_t>(row)]);
     m_menu = new SkinnedMenuWindow(&m_context.window, kFunctionMenuTitle, picturesOf(dir, skin_files::kMenu),
-        rows, labels,
-        {[this](QPoint at) { menuMoved(at); }, [this] { menuPressed(); },
-            [this](QPoint at) { menuReleased(at); }});
+        rows, labels, menuHandlers(++m_menuGeneration));
     m_menu->move(anchor);
     m_menu->show();
     m_menu->activateWindow();
@@ -102,6 +100,7 @@ void FunctionMenuController::openFunctionMenu(int button, QPoint anchor)
 
 void FunctionMenuController::closeMenus()
 {
+    ++m_menuGeneration;
     closeAdvancedMenu();
     dispose(m_menu);
     m_presenter.reset();
@@ -120,6 +119,40 @@ bool FunctionMenuController::eventFilter(QObject* watched, QEvent* event)
             closeMenus();
     }
     return QObject::eventFilter(watched, event);
+}
+
+SkinnedMenuWindow::Handlers FunctionMenuController::menuHandlers(int generation)
+{
+    const auto current = [this, generation] { return generation == m_menuGeneration; };
+    return {[this, current](QPoint at) {
+                if (current())
+                    menuMoved(at);
+            },
+        [this, current] {
+            if (current())
+                menuPressed();
+        },
+        [this, current](QPoint at) {
+            if (current())
+                menuReleased(at);
+        }};
+}
+
+SkinnedMenuWindow::Handlers FunctionMenuController::advancedHandlers(int generation)
+{
+    const auto current = [this, generation] { return generation == m_advancedGeneration; };
+    return {[this, current](QPoint at) {
+                if (current())
+                    advancedMoved(at);
+            },
+        [this, current] {
+            if (current())
+                advancedPressed();
+        },
+        [this, current](QPoint at) {
+            if (current())
+                advancedReleased(at);
+        }};
 }
 
 void FunctionMenuController::menuMoved(QPoint at)
@@ -192,8 +225,7 @@ void FunctionMenuController::openAdvancedMenu(const AdvancedMenuPlacement& place
     m_advanced = new SkinnedMenuWindow(m_menu, kAdvancedMenuTitle,
         picturesOf(m_context.skinsDirectory, skin_files::kAdvancedMenu), placement.rows,
         advancedLabels(placement.category, placement.rows.rowCount),
-        {[this](QPoint at) { advancedMoved(at); }, [this] { advancedPressed(); },
-            [this](QPoint at) { advancedReleased(at); }});
+        advancedHandlers(++m_advancedGeneration));
     m_advancedCategoryRow = placement.category.menuRow;
     m_advanced->move(m_menu->geometry().topLeft() + QPoint(placement.x, placement.y));
     // Beside the function menu, which keeps the keyboard focus.
@@ -203,6 +235,7 @@ void FunctionMenuController::openAdvancedMenu(const AdvancedMenuPlacement& place
 
 void FunctionMenuController::closeAdvancedMenu()
 {
+    ++m_advancedGeneration;
     dispose(m_advanced);
     m_advancedCategoryRow = 0;
 }

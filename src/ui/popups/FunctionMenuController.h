@@ -4,14 +4,13 @@
 #include "core/popups/WarningPresenter.h"
 #include "ui/main/FunctionMenuPort.h"
 #include "ui/main/MainWindowContext.h"
+#include "ui/popups/SkinnedMenuWindow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
 namespace z3 {
-
-class SkinnedMenuWindow;
 
 // Runs the function menu windows over a FunctionMenuPresenter: opens the
 // menu at the anchor, shows, moves and closes the advanced menu as the
@@ -35,6 +34,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Pointer handlers of the function menu and advanced menu windows
+    // numbered `generation`: a closed window waiting for its deletion never
+    // drives the menus that replaced it.
+    SkinnedMenuWindow::Handlers menuHandlers(int generation);
+    SkinnedMenuWindow::Handlers advancedHandlers(int generation);
     void menuMoved(QPoint at);
     void menuPressed();
     void menuReleased(QPoint at);
@@ -57,6 +61,8 @@ private:
     QPointer<SkinnedMenuWindow> m_menu;
     QPointer<SkinnedMenuWindow> m_advanced;
     int32_t m_advancedCategoryRow = 0; // menu row of the advanced menu shown, 0 for none
+    int m_menuGeneration = 0;          // numbers the windows; closing moves it on too
+    int m_advancedGeneration = 0;
 };
 
 } // namespace z3

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -128,6 +129,25 @@ TEST_F(FunctionMenuTest, ReleasesOffTheFunctionRowsLeaveTheMenuOpen)
     }
     EXPECT_EQ(codes(), (std::array<int32_t, 6>{1, 33, 33, 33, 33, 33}));
     EXPECT_EQ(m_repaints, 0);
+}
+
+TEST_F(FunctionMenuTest, AClosedMenuAwaitingDeletionNoLongerActs)
+{
+    setCodes({1, 33, 33, 33, 33, 33});
+    QPointer<QWidget> old = &openMenu(2);
+    moveTo(*old, rowPoint(8));
+    QPointer<QWidget> oldAdvanced = visibleWindow(kAdvanced);
+    ASSERT_TRUE(oldAdvanced);
+    m_port->openFunctionMenu(5, {300, 40}); // the old windows wait for deletion
+    QWidget& menu = *visibleWindow(kMenu);
+    moveTo(menu, rowPoint(10));
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(oldAdvanced);
+    clickAt(*old, rowPoint(3));
+    clickAt(*oldAdvanced, rowPoint(2, kAdvancedRow));
+    EXPECT_EQ(codes(), (std::array<int32_t, 6>{1, 33, 33, 33, 33, 33}));
+    EXPECT_TRUE(m_port->menuOpen());
+    EXPECT_EQ(visibleWindow(kAdvanced)->pos(), QPoint(300 + 200, 40)); // category 10's, untouched
 }
 
 TEST_F(FunctionMenuTest, ACategoryRowOpensItsAdvancedMenuBesideIt)

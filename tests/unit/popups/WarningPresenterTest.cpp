@@ -1,34 +1,9 @@
 #include "core/popups/WarningPresenter.h"
 
-#include "core/config/ConfigModel.h"
-
 #include <gtest/gtest.h>
 
 namespace z3 {
 namespace {
-
-TEST(LeftButtonWarning, NeededExactlyWhenNoOtherButtonHasTheLeftClick)
-{
-    const struct {
-        std::array<int32_t, kButtonCount> codes;
-        int button;
-        bool needed;
-    } cases[] = {
-        {{1, 2, 3, 4, 5, 6}, 1, true},
-        {{1, 2, 3, 4, 5, 6}, 2, false},
-        {{1, 1, 3, 4, 5, 6}, 1, false},
-        {{1, 1, 3, 4, 5, 6}, 2, false},
-        {{2, 2, 3, 4, 5, 6}, 3, true}, // nobody has it (a hand-edited file)
-        {{2, 2, 3, 4, 5, 1}, 6, true},
-        {{2, 2, 3, 4, 5, 1}, 5, false},
-    };
-    for (const auto& c : cases) {
-        ConfigModel model;
-        for (int b = 1; b <= kButtonCount; ++b)
-            model.buttonFunctionCode[b] = c.codes[static_cast<size_t>(b - 1)];
-        EXPECT_EQ(leftButtonWarningNeeded(model, c.button), c.needed) << "button " << c.button;
-    }
-}
 
 // The test skin's layout: two buttons side by side under the message.
 WarningLayout testLayout()
