@@ -50,12 +50,44 @@ source "$root/scripts/xvfb.sh"
 start_xvfb
 "$app" &
 app_pid=$!
-sleep 3
-window=$(xdotool search --onlyvisible --name "Zerrat Z3" | head -n 1)
-import -window "${window:-root}" "$shots/main.png"
+title='Zerrat Z3游戏鼠标'
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "${window:-}" ] || { echo "the program showed no window" >&2; exit 1; }
+
+# Centre of a region of a skin layout file (BUTTONPOS rows: name,x,y,w,h,label,).
+centre() {
+  sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$root/build/app/skins/$1" | grep -m1 "^$2=" | cut -d= -f2- \
+    | awk -F, '{print $2 + int($4 / 2), $3 + int($5 / 2)}'
+}
+at() { local x y; read -r x y < <(centre "$1" "$2"); xdotool mousemove --window "$window" "$x" "$y"; }
+# Each step waits for its repaint: the window's picture changes.
+shot() {
+  local before=${last_sum:-} sum
+  for _ in $(seq 30); do
+    import -window "$window" "$shots/$1.png"
+    sum=$(md5sum <"$shots/$1.png")
+    [ "$sum" != "$before" ] && break
+    sleep 0.1
+  done
+  last_sum=$sum
+  echo "  $shots/$1.png"
+}
+echo "No display: ran on Xvfb; screenshots:"
+xdotool mousemove --window "$window" 790 630
+shot 1-main
+at skin_main.ini 18
+shot 2-main-hover-button
+at skin_main.ini 10; xdotool click 1
+shot 3-advanced
+at skin_advance.ini 2
+shot 4-advanced-hover-new-macro
+at skin_main.ini 11; xdotool click 1
+shot 5-colour
+at skin_main.ini 9; xdotool click 1
 if [ -n "$virtual_pid" ]; then
   echo arm >&7
-  sleep 1
-  import -window "${window:-root}" "$shots/armed.png"
+  shot 6-main-armed
 fi
-echo "No display: ran on Xvfb, screenshots saved to $shots/"

@@ -1,7 +1,15 @@
 #include "SkinPreview.h"
 
 #include "SkinGeometry.h"
+#include "core/config/ConfigRules.h"
 #include "core/skin/SkinFiles.h"
+#include "core/skin/SkinLoader.h"
+#include "core/skin/SkinMessages.h"
+#include "core/skin/SkinRowReader.h"
+#include "core/window/PaintPlan.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/skin/PictureCache.h"
+#include "platform/skin/PlanPainter.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -43,7 +51,16 @@ class Composer {
 public:
     explicit Composer(const QString& skinsDir)
         : m_dir(skinsDir)
-    { }
+    {
+        // The layouts as the program reads them from the written files.
+        struct Quiet final : SkinMessageSink {
+            void showMessage(std::string_view) override { }
+            void closeProgram() override { }
+        } sink;
+        PosixFileSystem files;
+        SkinRowReader reader(files, sink);
+        SkinLoader(reader, sink, skinsDir.toStdString()).loadLayouts(m_layouts);
+    }
 
     QImage page(const Scene& scene) const;
     QImage menus(int hoverRow, int advancedHover, bool pressed) const;
@@ -69,120 +86,52 @@ private:
         p.setPen(colour);
         p.drawText(QRect(x, y, width + 2, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
     }
-    static QFont labelFont()
-    {
-        QFont font("宋体");
-        font.setPointSize(10);
-        return font;
-    }
 
     QString m_dir;
+    SkinLayouts m_layouts;
 };
 
 QImage Composer::page(const Scene& s) const
 {
-    const auto& main = mainGeometry().regions;
-    const auto& colour = colourGeometry();
-    const auto& advanced = advancedGeometry().regions;
-    const skin_files::PagePictures names = s.page == 0 ? skin_files::kMainPage
-        : s.page == 1                                  ? skin_files::kAdvancedPage
-                                                       : skin_files::kColourPage;
-    QImage canvas = load(names.normal);
-    const QImage over = load(names.over);
-    const QImage down = load(names.down);
-    QPainter p(&canvas);
-    const auto rect = [](const RegionSpec& r) { return r.rect; };
+    // The window's own composition and painter, so the previews show
+    // exactly what the program draws.
+    ConfigModel model;
+    model.profileIndex = s.profile;
+    for (int button = 1; button <= kButtonCount; ++button)
+        model.buttonFunctionCode[button] = s.codes[static_cast<size_t>(button - 1)];
+    model.dpiLevel = s.dpiLevel;
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        const int value = s.values[static_cast<size_t>(stage - 1)];
+        model.dpiStageValue[stage] = static_cast<uint8_t>(value);
+        model.appliedDpiStageValue[stage] = static_cast<uint8_t>(value);
+        model.dpiStageEnabled[stage] = s.enabled[static_cast<size_t>(stage - 1)] ? 1 : 0;
+        model.dpiStageRegion[stage] = dpiStageRegion(stage, value);
+    }
+    model.wheelStatus = s.wheel;
+    model.ledStatus = static_cast<uint8_t>(s.led);
+    model.driverRunning = s.driverRunning;
+    model.promptButton = s.promptButton;
+    model.promptBlinkOn = s.blinkOn;
 
-    const int hover = s.page == 0 ? s.hoverMain : s.page == 1 ? s.hoverAdvanced : s.hoverColour;
-    const QRect hoverRect = hover == kNone ? QRect()
-        : s.page == 0                      ? rect(main[static_cast<size_t>(hover)])
-        : s.page == 1                      ? rect(advanced[static_cast<size_t>(hover)])
-                                           : rect(colour[static_cast<size_t>(hover)]);
-    if (hover != kNone)
-        copy(p, s.pressed ? down : over, hoverRect);
-    if (s.page == 0) {
-        copy(p, down, main[static_cast<size_t>(65 + s.dpiLevel)].rect);
-        const QImage knob = load(skin_files::kDpiSliderKnob);
-        for (int stage = 0; stage < 4; ++stage) {
-            const QRect r
-                = main[static_cast<size_t>(45 + 5 * stage + s.values[static_cast<size_t>(stage)])].rect;
-            p.drawImage(QPoint(r.x() + kKnobOffset, r.y()), knob, QRect(0, 0, r.width(), r.height()));
-            if (s.enabled[static_cast<size_t>(stage)])
-                copy(p, down, main[static_cast<size_t>(27 + stage)].rect);
-        }
-        copy(p, down, main[s.wheel != 0 ? 33 : 32].rect);
-        if (!s.driverRunning)
-            copy(p, s.blinkOn ? over : down, main[static_cast<size_t>(68 + s.promptButton)].rect);
-    } else if (s.page == 1) {
-        if (s.recording)
-            copy(p, down, advanced[4].rect);
-        if (s.repeat)
-            copy(p, down, advanced[6].rect);
-    } else {
-        copy(p, down, colour[static_cast<size_t>(s.led)].rect);
-        const QRect preview = colour[11].rect;
-        if (s.ledDark)
-            copy(p, load(skin_files::kLedPreviewDark), preview);
-        else if (s.ledColour == 0)
-            copy(p, load(skin_files::kLedPreviewBlue), preview);
-        else if (s.ledColour == 2)
-            copy(p, over, preview);
-        else if (s.ledColour == 3)
-            copy(p, down, preview);
-    }
-    for (int i = 0; i <= 16; ++i) {
-        const QRect r = main[static_cast<size_t>(i)].rect;
-        const int shownTab = s.page == 0 ? 9 : s.page == 1 ? 10 : 11;
-        if (i == s.profile + 3)
-            copy(p, down, r);
-        else if (i == s.hoverMain)
-            copy(p, s.pressed ? down : over, r);
-        else if (i == shownTab)
-            copy(p, down, r);
-    }
+    WindowViewState view;
+    view.page = static_cast<Page>(s.page);
+    view.hoverMain = s.hoverMain;
+    view.hoverColour = s.hoverColour;
+    view.hoverAdvanced = s.hoverAdvanced;
+    view.pressed = s.pressed;
+    view.recording = s.recording;
+    view.currentMacroRepeats = s.repeat;
+    view.pressCount = s.presses;
+    view.releaseCount = s.releases;
+    view.ledPreviewDark = s.ledDark;
+    view.ledPreviewColour = s.ledColour;
 
-    // Labels.
-    p.setFont(labelFont());
-    const QColor white(255, 255, 255);
-    const QColor yellow(255, 255, 0);
-    const QColor red(255, 0, 0);
-    const auto& functions = mainGeometry().functionLabels;
-    const QString status = s.driverRunning ? QString("驱动运行中...")
-                                           : QString("配置完成，请点击鼠标第[%1]键运行驱动")
-                                                 .arg(s.blinkOn ? QString::number(s.promptButton) : " ");
-    const int count = s.page == 0 ? 37 : s.page == 1 ? 31 : 28;
-    for (int d = 0; d < count; ++d) {
-        const QColor base = d == 1 ? yellow : white;
-        if (s.page == 0 && d >= 17 && d <= 22) {
-            const int code = s.codes[static_cast<size_t>(d - 17)];
-            const QString text
-                = code >= 0 && code < 55 ? QString::fromUtf8(functions[static_cast<size_t>(code)]) : "";
-            label(p, main[static_cast<size_t>(d)].rect, text, d == s.hoverMain ? red : base, false);
-        } else if (d < 17 || s.page == 0) {
-            label(p, main[static_cast<size_t>(d)].rect,
-                d == 1 ? status : QString::fromUtf8(main[static_cast<size_t>(d)].label), base);
-        } else if (s.page == 2) {
-            const int k = d - 17;
-            static const char* const dpi[] = {"3200", "1200", "1600", "2000", "2400"};
-            const QString text = k == 9 ? QString(dpi[s.values[static_cast<size_t>(s.dpiLevel)]])
-                                        : QString::fromUtf8(colour[static_cast<size_t>(k)].label);
-            label(p, colour[static_cast<size_t>(k)].rect, text, base);
-        } else {
-            const int k = d - 17;
-            QString text = QString::fromUtf8(advanced[static_cast<size_t>(k)].label);
-            if (k == 4)
-                text = s.recording ? "停止" : "录制";
-            if (k == 10)
-                text = QString("↓%1").arg(s.presses);
-            if (k == 11)
-                text = QString("↑%1").arg(s.releases);
-            label(p, advanced[static_cast<size_t>(k)].rect, text, k == s.hoverAdvanced ? red : base);
-        }
-    }
-    p.end();
+    PictureCache pictures(m_dir);
+    const QImage mask = load(skin_files::kMainMask);
+    QImage canvas;
+    paintPlan(composePaint(m_layouts, model, view), pictures, canvas, mask.size());
 
     // Outside the mask the window shows the desktop: paint it checkered.
-    const QImage mask = load(skin_files::kMainMask);
     for (int y = 0; y < canvas.height() && y < mask.height(); ++y)
         for (int x = 0; x < canvas.width() && x < mask.width(); ++x) {
             const QRgb m = mask.pixel(x, y);

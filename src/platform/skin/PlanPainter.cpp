@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace z3 {
 namespace {
@@ -53,16 +54,61 @@ QFont labelFont()
     return font;
 }
 
-void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size)
+QRect labelBounds(const PaintPlan::Label& label, const QFontMetrics& metrics)
 {
-    if (canvas.size() != size || canvas.format() != QImage::Format_RGB32)
+    const QString text = QString::fromStdString(label.text);
+    const int textWidth = metrics.horizontalAdvance(text);
+    const int textHeight = metrics.height();
+    const int x = label.placement == PaintPlan::Placement::Centred
+        ? label.rect.x + (label.rect.width - textWidth) / 2
+        : label.rect.x + 5;
+    const int y = label.rect.y + (label.rect.height - textHeight) / 2;
+    return {x, y, textWidth, textHeight};
+}
+
+QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect& whole)
+{
+    if (before.pictures.normal != after.pictures.normal)
+        return whole;
+    QRegion area;
+    const auto copyRect = [](const PaintPlan::Copy& c) {
+        return drawable(c.source) && drawable({c.toX, c.toY, 0, 0})
+            ? QRect(c.toX, c.toY, c.source.width, c.source.height)
+            : QRect();
+    };
+    const QFontMetrics metrics(labelFont());
+    const auto labelRect = [&](const PaintPlan::Label& l) {
+        return drawable(l.rect) ? labelBounds(l, metrics).adjusted(-2, -2, 2, 2) : QRect();
+    };
+    // Steps only one plan has, in either direction.
+    const auto addMissing = [&](const auto& from, const auto& in, const auto& rectOf) {
+        for (const auto& step : from)
+            if (std::find(in.begin(), in.end(), step) == in.end())
+                area += rectOf(step);
+    };
+    addMissing(before.copies, after.copies, copyRect);
+    addMissing(after.copies, before.copies, copyRect);
+    addMissing(before.labels, after.labels, labelRect);
+    addMissing(after.labels, before.labels, labelRect);
+    // The same steps in another order may stack differently.
+    if (area.isEmpty() && (before.copies != after.copies || before.labels != after.labels))
+        return whole;
+    return area;
+}
+
+void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size, const QRegion& clip)
+{
+    const bool fresh = canvas.size() != size || canvas.format() != QImage::Format_RGB32;
+    if (fresh)
         canvas = QImage(size, QImage::Format_RGB32);
 
     const QImage& normal = pictures.picture(nameOf(plan.pictures.normal));
     QPainter painter(&canvas);
+    if (!clip.isEmpty() && !fresh)
+        painter.setClipRegion(clip);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (normal.isNull() || normal.size() != size)
-        canvas.fill(Qt::black);
+        painter.fillRect(canvas.rect(), Qt::black);
     if (!normal.isNull())
         painter.drawImage(0, 0, normal);
 
@@ -107,15 +153,10 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
     for (const auto& label : plan.labels) {
         if (label.text.empty() || !drawable(label.rect))
             continue;
-        const QString text = QString::fromStdString(label.text);
-        const int textWidth = metrics.horizontalAdvance(text);
-        const int textHeight = metrics.height();
-        const int x = label.placement == PaintPlan::Placement::Centred
-            ? label.rect.x + (label.rect.width - textWidth) / 2
-            : label.rect.x + 5;
-        const int y = label.rect.y + (label.rect.height - textHeight) / 2;
+        const QRect bounds = labelBounds(label, metrics);
         painter.setPen(colourOf(label.colour));
-        painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        painter.drawText(
+            QPoint(bounds.x(), bounds.y() + metrics.ascent()), QString::fromStdString(label.text));
     }
 }
 

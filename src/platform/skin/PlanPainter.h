@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 
 namespace z3 {
@@ -16,7 +17,20 @@ class PictureCache;
 // be decoded draw nothing; without the normal picture the canvas is black.
 // `canvas` is (re)allocated to `size` when needed, so one canvas serves
 // every paint.
-void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size);
+// With a `clip`, only that area of the canvas is drawn; the rest keeps what
+// the canvas held (the previous paint).
+void paintPlan(
+    const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size, const QRegion& clip = {});
+
+// Where a label's text lands: centred or indented as the plan says, with
+// the label font's metrics (a text wider than its region overflows it).
+QRect labelBounds(const PaintPlan::Label& label, const QFontMetrics& metrics);
+
+// The area whose pixels differ between two plans of the same page: the
+// rectangles of every copy and label that only one of them has. The whole
+// window (an invalid region's stand-in: `whole`) when the pictures differ or
+// the same steps come in another order.
+QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect& whole);
 
 // The label font: 10-point "宋体", mapped to the installed CJK fonts.
 QFont labelFont();

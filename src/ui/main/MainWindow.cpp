@@ -125,7 +125,15 @@ void MainWindow::destroyWindow()
 
 void MainWindow::requestRepaint()
 {
-    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::repaintChanged, Qt::QueuedConnection);
+}
+
+void MainWindow::repaintChanged()
+{
+    const PaintPlan plan = composePaint(m_services.layouts, m_services.model, viewState());
+    const QRegion area = changedArea(m_lastPlan, plan, rect());
+    if (!area.isEmpty())
+        update(area);
 }
 
 WindowViewState MainWindow::viewState() const
@@ -157,14 +165,22 @@ WindowViewState MainWindow::viewState() const
 
 const QImage& MainWindow::composeFrame()
 {
-    const PaintPlan plan = composePaint(m_services.layouts, m_services.model, viewState());
-    paintPlan(plan, m_pictures, m_canvas, m_paintSize);
+    m_lastPlan = composePaint(m_services.layouts, m_services.model, viewState());
+    paintPlan(m_lastPlan, m_pictures, m_canvas, m_paintSize);
     return m_canvas;
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)
 {
-    const QImage& frame = composeFrame();
+    // Only what is to be shown or has changed since the last paint is
+    // composed; the canvas keeps the rest, so it always matches the plan.
+    PaintPlan plan = composePaint(m_services.layouts, m_services.model, viewState());
+    const QRegion stale = changedArea(m_lastPlan, plan, rect());
+    paintPlan(plan, m_pictures, m_canvas, m_paintSize, event->region() + stale);
+    m_lastPlan = std::move(plan);
+    if (const QRegion unseen = stale - event->region(); !unseen.isEmpty())
+        update(unseen);
+    const QImage& frame = m_canvas;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
@@ -225,9 +241,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     // A captionless window has no system menu of the desktop's: Alt+Space
     // opens the program's own.
-    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Space
-        && key->modifiers() == Qt::AltModifier) {
-        if (m_tray)
+    // (Both its press and release are the menu's, not keystrokes.)
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
+        if (m_tray && event->type() == QEvent::KeyPress)
             m_tray->showSystemMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }

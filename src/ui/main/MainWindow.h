@@ -67,7 +67,9 @@ public:
     void removeTrayIcon();
     void destroyWindow();
 
-    // Any thread: schedules a repaint on the UI thread.
+    // Any thread: the model or a worker's state changed. On the UI thread
+    // the window then repaints only the area whose drawing changed (for the
+    // prompt blink: the status line and the prompt's button).
     void requestRepaint();
 
     // The picture the next paint puts on the screen (tests, benchmarks).
@@ -104,11 +106,13 @@ private:
     std::optional<std::string> chooseFile(FileRole role) override;
 
     WindowViewState viewState() const;
+    void repaintChanged();
 
     Services m_services;
     MainPresenter m_presenter;
     PictureCache m_pictures;
     QImage m_canvas;
+    PaintPlan m_lastPlan; // what the canvas shows
     WindowShape m_shape;
     QSize m_paintSize{800, 640};
 

@@ -25,7 +25,7 @@ void WindowDeviceUi::invalidateWindow()
         qApp,
         [window = m_window] {
             if (window)
-                window->update();
+                window->requestRepaint();
         },
         Qt::QueuedConnection);
 }

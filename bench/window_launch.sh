@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The program's launch and idle costs with the virtual mouse present, on a
+# private Xvfb, from a copy of the program folder:
+# - launch to the shown window (mapped and viewable, which on Xvfb follows
+#   the first paint): median of 20 launches;
+# - resident memory after start-up with the default skin;
+# - CPU time per minute while idle with the mouse armed, and while the
+#   prompt blinks (not armed).
+# Usage: bench/window_launch.sh [build dir]   (default: build)
+set -euo pipefail
+# A private network namespace where we may: the single-instance name is per
+# user machine-wide, and another copy of the program must not answer ours.
+if [ -z "${Z3_PRIVATE_INSTANCE:-}" ] && [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+  Z3_PRIVATE_INSTANCE=1 exec unshare -n bash "$0" "$@"
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+source "$root/scripts/xvfb.sh"
+title='Zerrat Z3游戏鼠标'
+work=$(mktemp -d)
+export Z3_VIRTUAL_MOUSE_DIR="$work/mice"
+mkdir -m 700 "$Z3_VIRTUAL_MOUSE_DIR"
+cp -a "$build/app/." "$work/app/"
+mkfifo "$work/mouse.in"
+exec 7<>"$work/mouse.in"
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  echo quit >&7 || true
+  wait "$mouse" 2>/dev/null || true
+  stop_xvfb
+  [ -s "$work/app.err" ] && grep -v XDG_RUNTIME "$work/app.err" | tail -n 5 >&2
+  cat "$work/app.err" >&2; rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb
+"$build/bin/z3-virtual-mouse" --name bench <&7 >/dev/null 2>"$work/mouse.err" &
+mouse=$!
+for _ in $(seq 50); do grep -q plugged "$work/mouse.err" && break; sleep 0.1; done
+
+shown() { xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; }
+times=()
+for _ in $(seq 20); do
+  start=$(date +%s%N)
+  "$work/app/zerrat-z3" 2>>"$work/app.err" &
+  app=$!
+  until shown; do kill -0 "$app" || { echo "the program ended at start-up" >&2; exit 1; }; sleep 0.002; done
+  times+=($(( ($(date +%s%N) - start) / 1000000 )))
+  kill "$app"; wait "$app" 2>/dev/null || true
+  app=
+  while xwininfo -name "$title" >/dev/null 2>&1; do sleep 0.01; done
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n '10,11p' | awk '{s += $1} END {print s / 2}')
+echo "launch to shown window: median ${median} ms of 20 (all: ${times[*]})"
+
+"$work/app/zerrat-z3" 2>>"$work/app.err" &
+app=$!
+until shown; do sleep 0.01; done
+sleep 1
+echo "resident memory after start-up: $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$app/status")"
+
+cpu() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+ticks=$(getconf CLK_TCK)
+per_minute() { # seconds of measurement, ticks used
+  awk -v t="$2" -v hz="$ticks" -v s="$1" 'BEGIN {printf "%.3f s per minute", t / hz * 60 / s}'
+}
+seconds=20
+before=$(cpu); sleep "$seconds"; after=$(cpu)
+echo "idle CPU while the prompt blinks: $(per_minute $seconds $((after - before)))"
+echo arm >&7
+sleep 1
+before=$(cpu); sleep "$seconds"; after=$(cpu)
+echo "idle CPU, mouse armed: $(per_minute $seconds $((after - before)))"

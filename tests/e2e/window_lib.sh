@@ -1,0 +1,69 @@
+# Sourced by the main window's end-to-end scripts (after lib.sh): the
+# program from a copy of the program folder with a virtual mouse, clicks at
+# the centres of the skin's own regions, and pixels of the screen.
+title='Zerrat Z3游戏鼠标'
+
+# The single-instance name is per user and machine-wide (an abstract socket),
+# so a copy of the program run by anything else of this user would turn ours
+# into a "second copy". Where we may, run in a private network namespace,
+# which has its own abstract sockets (X11 falls back to its socket file).
+if [ -z "${Z3_PRIVATE_INSTANCE:-}" ] && [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+  Z3_PRIVATE_INSTANCE=1 exec unshare -n bash "$0" "$@"
+fi
+
+# region_rect LAYOUT KEY: "x y width height" of a BUTTONPOS row of a layout
+# file (skin_main.ini, skin_color.ini, skin_advance.ini) of the app copy.
+region_rect() {
+  local row
+  row=$(sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$app_dir/skins/$1" | grep -m1 "^$2=" | cut -d= -f2-)
+  echo "$row" | awk -F, '{print $2, $3, $4, $5}'
+}
+region_centre() {
+  local x y w h
+  read -r x y w h < <(region_rect "$1" "$2")
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# start_window_app: starts the program with the mouse $mouse_name already
+# plugged, waits for its window and for the start-up apply. Sets $app, $window.
+start_window_app() {
+  "$app_dir/zerrat-z3" 2>"$app_dir/stderr.log" &
+  app=$!
+  wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "no main window"
+  window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
+  wait_for "[ \$(reports | wc -l) -ge 8 ]" 20 || fail "start-up apply did not reach the mouse"
+}
+stop_window_app() {
+  if [ -n "${app:-}" ]; then
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+  fi
+  app=
+}
+
+# The feature reports the mouse received so far.
+reports() { grep '^feature' "$vm_dir/$mouse_name.out" || true; }
+report_count() { reports | wc -l; }
+# wait_reports N: waits until more than N reports arrived in all.
+wait_reports() { wait_for "[ \$(report_count) -gt $1 ]" 10; }
+
+# Pointer actions at a region's centre (window coordinates).
+hover_region() {
+  local x y
+  read -r x y < <(region_centre "$1" "$2")
+  xdotool mousemove --window "$window" --sync "$x" "$y" 2>/dev/null || xdotool mousemove --window "$window" "$x" "$y"
+}
+click_region() {
+  hover_region "$1" "$2"
+  xdotool click 1
+}
+
+# pixel X Y: the colour (#rrggbb) of a screen pixel.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+}
+
+# ini_value SECTION KEY: a value of the app copy's config.ini.
+ini_value() {
+  sed -n "/^\[$1\]/,/^\[/p" "$app_dir/config.ini" | grep -m1 "^$2=" | cut -d= -f2- | tr -d '\r'
+}

@@ -1,0 +1,324 @@
+// The skinned main window on the offscreen platform with the flat-colour
+// test skin: it calls each plug-in at its moment, works without them, asks
+// its file dialogs for profile files in the program folder, and survives
+// broken skins with a window that still paints, reacts and closes.
+#include "ui/main/MainWindow.h"
+
+#include "core/device/PromptBlinkThread.h"
+#include "core/macro/MacroStore.h"
+#include "core/skin/SkinLoader.h"
+#include "core/skin/SkinMessages.h"
+#include "core/skin/SkinRowReader.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "support/NullAdapters.h"
+#include "support/TempDir.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace z3 {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kTestSkin = fs::path(Z3_APP_DIR) / ".." / "test-skin";
+
+using Calls = std::vector<std::string>;
+
+struct Log {
+    Calls calls;
+};
+
+class FakeFunctionMenu final : public FunctionMenuPort {
+public:
+    explicit FakeFunctionMenu(Log& log)
+        : m_log(log)
+    { }
+    bool confirmLeftButtonWarning(QPoint) override
+    {
+        m_log.calls.push_back("warning");
+        return true;
+    }
+    void openFunctionMenu(int button, QPoint anchor) override
+    {
+        m_log.calls.push_back("menu " + std::to_string(button) + " " + std::to_string(anchor.x()) + ","
+            + std::to_string(anchor.y()));
+    }
+    void closeMenus() override { m_log.calls.push_back("closeMenus"); }
+    bool menuOpen() const override { return false; }
+
+private:
+    Log& m_log;
+};
+
+class FakeTray final : public TrayPort {
+public:
+    explicit FakeTray(Log& log)
+        : m_log(log)
+    { }
+    void hideToTray() override { m_log.calls.push_back("hideToTray"); }
+    void removeTrayIcon() override { m_log.calls.push_back("removeTrayIcon"); }
+    void showSystemMenu(QPoint) override { m_log.calls.push_back("systemMenu"); }
+
+private:
+    Log& m_log;
+};
+
+class FakeMacroPage final : public MacroPagePort {
+public:
+    explicit FakeMacroPage(Log& log)
+        : m_log(log)
+    { }
+    void createControls() override
+    {
+        m_exist = true;
+        m_log.calls.push_back("createControls");
+    }
+    void destroyControls() override
+    {
+        m_exist = false;
+        m_log.calls.push_back("destroyControls");
+    }
+    bool controlsExist() const override { return m_exist; }
+    void refillMacroList() override { m_log.calls.push_back("refill"); }
+    void pressButton(int region) override { m_log.calls.push_back("button " + std::to_string(region)); }
+    bool filterKey(QKeyEvent& event) override
+    {
+        m_log.calls.push_back("key " + std::to_string(event.key()));
+        return true;
+    }
+    void rightButtonReleased(QPoint) override { m_log.calls.push_back("rightRelease"); }
+    void abandonRecording() override { m_log.calls.push_back("abandonRecording"); }
+    PaintState paintState() const override { return {}; }
+
+private:
+    Log& m_log;
+    bool m_exist = false;
+};
+
+class FakeFileDialogs final : public FileDialogs {
+public:
+    explicit FakeFileDialogs(Log& log)
+        : m_log(log)
+    { }
+    std::optional<QString> chooseOpenFile(Kind kind, const QString& folder) override
+    {
+        m_log.calls.push_back(
+            std::string("open ") + (kind == Kind::Profile ? "ini " : "dat ") + folder.toStdString());
+        return QStringLiteral("/in.ini");
+    }
+    std::optional<QString> chooseSaveFile(Kind kind, const QString& folder) override
+    {
+        m_log.calls.push_back(
+            std::string("save ") + (kind == Kind::Profile ? "ini " : "dat ") + folder.toStdString());
+        return std::nullopt;
+    }
+
+private:
+    Log& m_log;
+};
+
+class RecordingCommands final : public MainCommands {
+public:
+    explicit RecordingCommands(Log& log)
+        : m_log(log)
+    { }
+    void saveProfile() override { m_log.calls.push_back("save"); }
+    void storeLevelAndReloadApplied() override { m_log.calls.push_back("storeLevel"); }
+    void apply() override { m_log.calls.push_back("apply"); }
+    void selectProfile(int32_t n) override { m_log.calls.push_back("profile " + std::to_string(n)); }
+    void importProfile(const std::string& path) override { m_log.calls.push_back("import " + path); }
+    void exportProfile(const std::string& path) override { m_log.calls.push_back("export " + path); }
+    void resetToDefaults() override { m_log.calls.push_back("reset"); }
+
+private:
+    Log& m_log;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // A copy of the test skin that each test may break.
+    MainWindowTest() { fs::copy(kTestSkin, skins, fs::copy_options::recursive); }
+
+    MainWindow& window()
+    {
+        if (!m_window) {
+            struct Quiet final : SkinMessageSink {
+                void showMessage(std::string_view) override { }
+                void closeProgram() override { }
+            } sink;
+            PosixFileSystem files;
+            SkinRowReader reader(files, sink);
+            SkinLoader(reader, sink, skins.string()).loadLayouts(layouts);
+            model.profileIndex = 1;
+            for (int button = 1; button <= kButtonCount; ++button)
+                model.buttonFunctionCode[button] = button;
+            m_window = std::make_unique<MainWindow>(MainWindow::Services{layouts, model, macros, commands,
+                promptBlink, QString::fromStdString(skins.string()), QStringLiteral("/data")});
+            m_window->setFileDialogs(std::make_unique<FakeFileDialogs>(log));
+            m_window->applyShape();
+            m_window->show();
+        }
+        return *m_window;
+    }
+    void plugIn()
+    {
+        window().setFunctionMenu(std::make_unique<FakeFunctionMenu>(log));
+        window().setTray(std::make_unique<FakeTray>(log));
+        window().setMacroPage(std::make_unique<FakeMacroPage>(log));
+    }
+    QPoint centre(const HitRegion& r) const { return {r.x + r.width / 2, r.y + r.height / 2}; }
+    void press(const HitRegion& r) { QTest::mousePress(&window(), Qt::LeftButton, {}, centre(r)); }
+    void release(const HitRegion& r) { QTest::mouseRelease(&window(), Qt::LeftButton, {}, centre(r)); }
+    void click(const HitRegion& r)
+    {
+        QTest::mouseMove(&window(), centre(r));
+        press(r);
+        release(r);
+    }
+    Calls take()
+    {
+        Calls taken;
+        std::swap(taken, log.calls);
+        return taken;
+    }
+
+    test::TempDir folder;
+    fs::path skins = folder.path() / "skins";
+    SkinLayouts layouts;
+    ConfigModel model;
+    MacroStore macros;
+    Log log;
+    RecordingCommands commands{log};
+    test::NullDeviceUi deviceUi;
+    PromptBlinkThread promptBlink{model, deviceUi};
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(MainWindowTest, CallsEachPlugInAtItsMoment)
+{
+    plugIn();
+    const QPoint origin = window().mapToGlobal(QPoint(0, 0));
+    const HitRegion& button2 = layouts.main[18];
+    press(button2);
+    EXPECT_EQ(take(),
+        (Calls{"closeMenus",
+            "menu 2 " + std::to_string(origin.x() + button2.x) + ","
+                + std::to_string(origin.y() + button2.y + button2.height)}));
+    release(button2);
+
+    model.buttonFunctionCode[2] = 7; // button 1 is then the only left click
+    press(layouts.main[17]);
+    EXPECT_EQ(take().at(1), "warning");
+    release(layouts.main[17]);
+
+    click(layouts.main[10]); // advanced page
+    EXPECT_EQ(take(), (Calls{"closeMenus", "createControls", "refill"}));
+    click(layouts.advanced[3]);
+    EXPECT_EQ(take(), Calls{"button 3"});
+    QTest::mouseRelease(&window(), Qt::RightButton, {}, centre(layouts.advanced[9]));
+    EXPECT_EQ(take(), Calls{"rightRelease"});
+    QTest::keyClick(&window(), Qt::Key_A);
+    EXPECT_EQ(take(), (Calls{"key " + std::to_string(Qt::Key_A), "key " + std::to_string(Qt::Key_A)}));
+    QTest::keyClick(&window(), Qt::Key_Space, Qt::AltModifier);
+    const Calls altSpace = take();
+    EXPECT_NE(std::find(altSpace.begin(), altSpace.end(), "systemMenu"), altSpace.end());
+    EXPECT_EQ(
+        std::find(altSpace.begin(), altSpace.end(), "key " + std::to_string(Qt::Key_Space)), altSpace.end())
+        << "Alt+Space reached the macro page";
+
+    click(layouts.main[9]); // back to the main page
+    EXPECT_EQ(take(), Calls{"destroyControls"});
+
+    click(layouts.main[13]); // hide to the tray
+    EXPECT_EQ(take(), (Calls{"closeMenus", "closeMenus", "abandonRecording", "hideToTray"}));
+
+    window().destroyWindow();
+    EXPECT_EQ(take(), (Calls{"closeMenus", "abandonRecording", "removeTrayIcon"}));
+}
+
+TEST_F(MainWindowTest, WithoutPlugInsTheirRegionsDoNothingAndHidingHides)
+{
+    click(layouts.main[17]);
+    click(layouts.main[10]);
+    click(layouts.advanced[2]);
+    QTest::keyClick(&window(), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(take().empty());
+    click(layouts.main[13]);
+    EXPECT_FALSE(window().isVisible());
+    window().restore();
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, ProfileFilesAreChosenInTheProgramFolder)
+{
+    click(layouts.main[14]);
+    click(layouts.main[15]);
+    EXPECT_EQ(take(), (Calls{"open ini /data", "import /in.ini", "save ini /data"}));
+}
+
+TEST_F(MainWindowTest, TakesTheMasksSizeAndShape)
+{
+    const QImage frame = window().composeFrame();
+    EXPECT_EQ(window().size(), window().paintSize());
+    EXPECT_EQ(frame.size(), window().paintSize());
+    // The test mask is light (outside) only in its top-left 10 x 10 square.
+    EXPECT_FALSE(window().mask().contains(QPoint(2, 2)));
+    EXPECT_TRUE(window().mask().contains(QPoint(20, 20)));
+}
+
+// Broken skins: the window still paints, reacts to the pointer and closes.
+TEST_F(MainWindowTest, BrokenSkinPicturesLeaveAWorkingWindow)
+{
+    const auto writeAll = [&](const std::function<void(const fs::path&)>& breakPicture) {
+        for (const auto& entry : fs::directory_iterator(skins))
+            if (entry.path().extension() == ".jpg" && entry.path().filename() != "main_mask.jpg")
+                breakPicture(entry.path());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakPicture;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& p) { fs::remove(p); }},
+        {"corrupt", [](const fs::path& p) { test::writeFile(p.string(), "\xFF\xD8\xFF garbage"); }},
+        {"other size",
+            [](const fs::path& p) {
+                QImage(37, 5, QImage::Format_RGB32).save(QString::fromStdString(p.string()), "JPG");
+            }},
+        {"huge",
+            [](const fs::path& p) {
+                QImage image(9000, 8, QImage::Format_RGB32);
+                image.fill(Qt::red);
+                image.save(QString::fromStdString(p.string()), "JPG");
+            }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(skins);
+        fs::copy(kTestSkin, skins, fs::copy_options::recursive);
+        writeAll(c.breakPicture);
+        m_window.reset();
+        const QImage frame = window().composeFrame();
+        EXPECT_EQ(frame.size(), window().paintSize()) << c.name;
+        for (const int page : {10, 11, 9}) {
+            click(layouts.main[static_cast<size_t>(page)]);
+            window().repaint();
+        }
+        click(layouts.main[3]);
+        window().destroyWindow();
+        EXPECT_FALSE(window().isVisible()) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, WithoutAMaskTheWindowIsARectangleOfThePictureSize)
+{
+    fs::remove(skins / "main_mask.jpg");
+    EXPECT_TRUE(window().mask().isEmpty());
+    EXPECT_EQ(
+        window().paintSize(), QImage(QString::fromStdString((skins / "main_normal.jpg").string())).size());
+    EXPECT_FALSE(window().composeFrame().isNull());
+}
+
+} // namespace
+} // namespace z3
