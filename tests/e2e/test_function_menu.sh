@@ -5,6 +5,10 @@
 # choice stored is read from the reports of the next apply, a macro choice
 # is played through the listener, and the menus' looks are read from the
 # screen with the flat-colour test skin.
+# window_lib.sh first: where it may, it runs this script again in a private
+# network namespace, so no other copy of the program on this machine can
+# turn ours into a "second copy". Its helpers are redefined below.
+source "$(dirname "$0")/window_lib.sh"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 app_dir=$(make_app_copy)
