@@ -84,7 +84,7 @@ void FunctionMenuController::openFunctionMenu(int button, QPoint anchor)
     if (rows.isEmpty())
         return; // a skin without a usable menu mask has no menu to show
     const QSize advancedMask = SkinPicture::size(skinFilePath(dir, skin_files::kAdvancedMenuMask));
-    m_context.model.editedButtonSlot = 16 + button;
+    m_context.model.editedButtonSlot = 16 + button; // the main-window region of the button
     m_presenter = std::make_unique<FunctionMenuPresenter>(
         m_context.model, button, rows, advancedMask.width(), advancedMask.height(), m_context.macros.count());
 
@@ -210,9 +210,9 @@ void FunctionMenuController::showState()
     m_menu->setState(m_presenter->hoverRow(), m_presenter->pressed());
     const auto& placement = m_presenter->advancedMenu();
     const int32_t wanted = placement ? placement->category.menuRow : 0;
-    // A new hovered row means a new advanced menu, even for the same
-    // category the presenter reopened; the presenter resets its state then.
-    if (wanted != m_advancedCategoryRow || (placement && !m_advanced))
+    // The advanced menu follows the hovered category row; at each change of
+    // row the presenter starts a fresh one, with nothing hovered or pressed.
+    if (wanted != m_advancedCategoryRow)
         closeAdvancedMenu();
     if (placement && !m_advanced)
         openAdvancedMenu(*placement);
