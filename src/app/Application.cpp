@@ -68,12 +68,16 @@ bool Application::start()
     if (!loader.loadLayouts(m_layouts))
         return false;
 
+    // The mask and the main page's pictures decode on worker threads while
+    // the profile, the macros and the mouse come up; nothing shows before
+    // the shape is applied (below), so the order the user sees is the same.
+    m_window->preloadSkin();
+
     m_model.profileIndex = m_configStore.readCurConfig();
     m_configStore.loadProfile(m_model, m_model.profileIndex);
 
     if (!loader.loadWarningLayout(m_layouts.warning))
         return false;
-    m_window->applyShape();
     loadMacroFile(m_macros, m_files, m_paths.macroDat(), m_messages);
     installPlugins();
 
@@ -86,6 +90,8 @@ bool Application::start()
     // Give the mouse a moment after opening its collections.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     m_session.applyConfiguration();
+    // The shape is the window's before it is first shown.
+    m_window->applyShape();
 
     // Waking from sleep (and going to sleep) sends the configuration again:
     // the mouse may have lost it.

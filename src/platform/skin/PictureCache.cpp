@@ -6,8 +6,43 @@
 
 namespace z3 {
 
+PictureCache::Entry PictureCache::load(const QString& path)
+{
+    const QFileInfo info(path);
+    Entry entry;
+    entry.exists = info.exists();
+    if (!entry.exists)
+        return entry;
+    entry.size = info.size();
+    entry.modified = info.lastModified();
+    entry.image = SkinPicture::decode(path);
+    if (!entry.image.isNull() && entry.image.format() != QImage::Format_RGB32)
+        entry.image = entry.image.convertToFormat(QImage::Format_RGB32);
+    return entry;
+}
+
+void PictureCache::preload(const QStringList& names)
+{
+    m_preloaded = std::async(std::launch::async, [directory = m_directory, names] {
+        QHash<QString, Entry> entries;
+        for (const QString& name : names)
+            entries.insert(name, load(directory + QLatin1Char('/') + name));
+        return entries;
+    });
+}
+
+void PictureCache::takePreloaded()
+{
+    if (!m_preloaded.valid())
+        return;
+    const auto entries = m_preloaded.get();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        m_entries.insert(it.key(), it.value());
+}
+
 const QImage& PictureCache::picture(const QString& name)
 {
+    takePreloaded();
     const QFileInfo info(m_directory + QLatin1Char('/') + name);
     const bool exists = info.exists();
     const qint64 size = exists ? info.size() : -1;
@@ -17,17 +52,8 @@ const QImage& PictureCache::picture(const QString& name)
     if (found != m_entries.end() && found->exists == exists && found->size == size
         && found->modified == modified)
         return found->image;
-
-    Entry entry;
-    entry.exists = exists;
-    entry.size = size;
-    entry.modified = modified;
-    if (exists) {
-        entry.image = SkinPicture::decode(info.filePath());
-        if (!entry.image.isNull() && entry.image.format() != QImage::Format_RGB32)
-            entry.image = entry.image.convertToFormat(QImage::Format_RGB32);
-    }
-    return m_entries.insert(name, std::move(entry))->image;
+    // Changed since it was decoded (or never decoded): decode again.
+    return m_entries.insert(name, load(info.filePath()))->image;
 }
 
 } // namespace z3

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <future>
 
 namespace z3 {
 
@@ -23,6 +25,11 @@ public:
 
     const QString& directory() const { return m_directory; }
 
+    // Starts decoding `names` on a worker thread, so that start-up can do
+    // other work meanwhile; the first picture() waits for them. Call once,
+    // before the first picture().
+    void preload(const QStringList& names);
+
     // Forgets every picture (the next use decodes again).
     void clear() { m_entries.clear(); }
 
@@ -33,9 +40,12 @@ private:
         QDateTime modified;
         bool exists = false;
     };
+    static Entry load(const QString& path);
+    void takePreloaded();
 
     QString m_directory;
     QHash<QString, Entry> m_entries;
+    std::future<QHash<QString, Entry>> m_preloaded;
 };
 
 } // namespace z3

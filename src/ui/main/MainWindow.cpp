@@ -55,10 +55,20 @@ MainWindow::~MainWindow()
     m_tray.reset();
 }
 
+void MainWindow::preloadSkin()
+{
+    m_shapeLoading = std::async(std::launch::async, &WindowShape::load,
+        m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainMask),
+        m_services.layouts.controls);
+    m_pictures.preload({qtText(skin_files::kMainPage.normal), qtText(skin_files::kMainPage.over),
+        qtText(skin_files::kMainPage.down), qtText(skin_files::kDpiSliderKnob)});
+}
+
 void MainWindow::applyShape()
 {
-    m_shape = WindowShape::load(m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainMask),
-        m_services.layouts.controls);
+    const QString maskPath = m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainMask);
+    m_shape = m_shapeLoading.valid() ? m_shapeLoading.get()
+                                     : WindowShape::load(maskPath, m_services.layouts.controls);
     if (m_shape.isShaped()) {
         m_paintSize = m_shape.maskSize;
         setFixedSize(m_paintSize);

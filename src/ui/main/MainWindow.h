@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace z3 {
@@ -45,6 +46,10 @@ public:
     explicit MainWindow(Services services);
     ~MainWindow() override;
 
+    // Starts decoding the mask and the main page's pictures on worker
+    // threads (start-up, once the layouts are loaded), so the device can be
+    // brought up meanwhile.
+    void preloadSkin();
     // Cuts the window's outline from the skin's mask and takes its size
     // (start-up, after the layouts are loaded). Without a decodable mask the
     // window stays a plain rectangle of the normal picture's size.
@@ -114,6 +119,7 @@ private:
     QImage m_canvas;
     PaintPlan m_lastPlan; // what the canvas shows
     WindowShape m_shape;
+    std::future<WindowShape> m_shapeLoading;
     QSize m_paintSize{800, 640};
 
     std::unique_ptr<FileDialogs> m_fileDialogs;
