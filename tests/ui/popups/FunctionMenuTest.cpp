@@ -262,7 +262,7 @@ protected:
 
 TEST_F(BrokenMenuSkin, BadMenuPicturesNeitherCrashNorGrowTheWindowNorStore)
 {
-    const QByteArray corrupt("\xFF\xD8\xFF\xE0 not really a picture", 30);
+    const QByteArray corrupt("\xFF\xD8\xFF\xE0 not really a picture");
     const QByteArray empty;
     const QImage short9(200, 9, QImage::Format_RGB32);
     const QImage wide(450, 280, QImage::Format_RGB32);
