@@ -25,12 +25,12 @@ mkfifo "$work/mouse.in"
 exec 7<>"$work/mouse.in"
 app=
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
   echo quit >&7 || true
   wait "$mouse" 2>/dev/null || true
   stop_xvfb
-  [ -s "$work/app.err" ] && grep -v XDG_RUNTIME "$work/app.err" | tail -n 5 >&2
-  cat "$work/app.err" >&2; rm -rf "$work"
+  grep -v XDG_RUNTIME "$work/app.err" | tail -n 5 >&2 || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
 start_xvfb
@@ -44,7 +44,13 @@ for _ in $(seq 20); do
   start=$(date +%s%N)
   "$work/app/zerrat-z3" 2>>"$work/app.err" &
   app=$!
-  until shown; do kill -0 "$app" || { echo "the program ended at start-up" >&2; exit 1; }; sleep 0.002; done
+  waited=0
+  until shown; do
+    kill -0 "$app" || { echo "the program ended at start-up" >&2; exit 1; }
+    waited=$((waited + 1))
+    [ "$waited" -lt 5000 ] || { echo "the program showed no window" >&2; exit 1; }
+    sleep 0.002
+  done
   times+=($(( ($(date +%s%N) - start) / 1000000 )))
   kill "$app"; wait "$app" 2>/dev/null || true
   app=
@@ -55,7 +61,7 @@ echo "launch to shown window: median ${median} ms of 20 (all: ${times[*]})"
 
 "$work/app/zerrat-z3" 2>>"$work/app.err" &
 app=$!
-until shown; do sleep 0.01; done
+for _ in $(seq 1000); do shown && break; sleep 0.01; done
 sleep 1
 echo "resident memory after start-up: $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$app/status")"
 

@@ -153,7 +153,11 @@ void Composer::colourOverlays()
 
 void Composer::sharedRegions()
 {
-    const int32_t selectedProfile = m_model.profileIndex + main_region::kFirstProfile - 1;
+    // Only a profile 1..5 selects a region: a hand-edited CurConfig must not
+    // draw another shared button pressed.
+    const int32_t profile = m_model.profileIndex;
+    const int32_t selectedProfile
+        = profile >= 1 && profile <= kProfileCount ? profile + main_region::kFirstProfile - 1 : kNoRegion;
     const int32_t shownTab = main_region::tabOf(static_cast<int>(m_view.page));
     for (int32_t i = 0; i <= main_region::kLastShared; ++i) {
         if (i == selectedProfile)

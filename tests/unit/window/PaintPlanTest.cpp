@@ -215,8 +215,13 @@ TEST_F(PaintPlanTest, OutOfRangeSettingsDrawNothingWrong)
         EXPECT_NE(copy.picture, Picture::Knob);
     for (int region = 65; region < 80; ++region)
         EXPECT_EQ(shownFrom(layouts.main, region), std::nullopt) << region;
-    for (int region = 4; region <= 8; ++region)
-        EXPECT_EQ(shownFrom(layouts.main, region), std::nullopt) << region;
+    for (const int profile : {9, 13, 0, -1}) {
+        model.profileIndex = profile;
+        for (int region = 0; region <= 16; ++region)
+            if (region != 9) { // the shown page's tab
+                EXPECT_EQ(shownFrom(layouts.main, region), std::nullopt) << profile << " " << region;
+            }
+    }
     EXPECT_EQ(shownFrom(layouts.main, 33), Picture::Down); // any non-zero wheel is "on"
 
     view.page = Page::Colour;
