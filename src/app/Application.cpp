@@ -5,6 +5,7 @@
 #include "core/skin/SkinRowReader.h"
 #include "platform/input/HostInputFactory.h"
 #include "ui/macro/MacroPage.h"
+#include "ui/popups/FunctionMenu.h"
 #include "ui/tray/Tray.h"
 
 #include <iostream>
@@ -63,6 +64,7 @@ MainWindowContext Application::context()
 void Application::installPlugins()
 {
     // Each plug-in is one line: m_window->setX(createX(context())).
+    m_window->setFunctionMenu(createFunctionMenu(context()));
     auto tray = createTray(context());
     m_tray = tray.get();
     m_window->setTray(std::move(tray));

@@ -1,0 +1,109 @@
+// Opening the function menu: from the main window's call to the end of the
+// menu's first paint (the two menu pictures decoded and drawn, the ten
+// labels laid out), on the offscreen platform with the default skin (read
+// from ../app/skins next to this binary).
+#include "core/config/ConfigModel.h"
+#include "core/macro/MacroStore.h"
+#include "core/macro/UserMessages.h"
+#include "core/skin/SkinLoader.h"
+#include "core/skin/SkinMessages.h"
+#include "core/skin/SkinRowReader.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "ui/main/FileDialogs.h"
+#include "ui/main/MainWindowContext.h"
+#include "ui/popups/FunctionMenu.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace z3 {
+namespace {
+
+void ensureApplication()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "z3bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+std::string defaultSkins()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (exe.parent_path().parent_path() / "app" / "skins").string();
+}
+
+struct Quiet final : SkinMessageSink, UserMessages, FileDialogs {
+    void showMessage(std::string_view) override { }
+    void closeProgram() override { }
+    std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
+};
+
+// Notes the first paint of the function menu, seen application-wide so
+// that it cannot be missed however the platform delivers the first expose.
+class FirstPaint final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->windowTitle() == QStringLiteral("MainMenuDlg"))
+                painted = true;
+        }
+        return false;
+    }
+};
+
+void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
+{
+    ensureApplication();
+    Quiet quiet;
+    PosixFileSystem files;
+    SkinRowReader reader(files, quiet);
+    SkinLayouts layouts;
+    const std::string skins = defaultSkins();
+    if (!SkinLoader(reader, quiet, skins).loadLayouts(layouts)) {
+        state.SkipWithError("default skin not found");
+        return;
+    }
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ConfigModel model;
+    MacroStore macros;
+    const MainWindowContext context{window, layouts, QString::fromStdString(skins), QString(), model, macros,
+        quiet, quiet, [] {}, [] {}, [] {}};
+    const auto menu = createFunctionMenu(context);
+    FirstPaint watch;
+    QApplication::instance()->installEventFilter(&watch);
+    for (auto _ : state) {
+        watch.painted = false;
+        menu->openFunctionMenu(2, {100, 100});
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.PauseTiming();
+        menu->closeMenus();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    QApplication::instance()->removeEventFilter(&watch);
+}
+BENCHMARK(BM_FunctionMenuOpenToFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+} // namespace z3

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/popups/MenuRows.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace z3 {
+
+// One skinned popup menu window: rows of labels drawn over the menu's normal
+// picture, the hovered row's band taken from the over picture (the down
+// picture while pressed) with its label in red. It only shows state and
+// reports the left button and pointer moves (in its own pixels); what they
+// mean is the presenter's business. The pictures are decoded at every paint,
+// so a changed skin file shows at the next repaint; a picture that cannot be
+// decoded draws nothing (black where the normal picture is missing). The
+// window is frameless, sized to what the menu shows, and owned by `owner`,
+// which destroys it with itself. User-interface thread only.
+class SkinnedMenuWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Pictures {
+        QString normal;
+        QString over;
+        QString down;
+    };
+    struct Handlers {
+        std::function<void(QPoint)> moved;
+        std::function<void()> pressed;
+        std::function<void(QPoint)> released;
+    };
+
+    SkinnedMenuWindow(QWidget* owner, const QString& title, Pictures pictures, MenuRows rows,
+        QStringList labels, Handlers handlers);
+
+    // What to draw: the hovered row (kNoMenuRow for none) and whether the
+    // left button is held; repaints only on a change.
+    void setState(int32_t hoverRow, bool pressed);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Pictures m_pictures;
+    MenuRows m_rows;
+    QStringList m_labels;
+    Handlers m_handlers;
+    int32_t m_hoverRow = kNoMenuRow;
+    bool m_pressed = false;
+};
+
+} // namespace z3

@@ -1,0 +1,102 @@
+#include "WarningDialog.h"
+
+#include "PopupPainting.h"
+#include "core/skin/SkinFiles.h"
+#include "platform/skin/MaskRegion.h"
+#include "platform/skin/SkinPicture.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace z3 {
+namespace {
+
+QRect rectOf(const HitRegion& region)
+{
+    return {region.x, region.y, region.width, region.height};
+}
+
+} // namespace
+
+WarningDialog::WarningDialog(QWidget* owner, const WarningLayout& layout, std::shared_ptr<WarningHover> hover,
+    const QString& skinsDirectory)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_layout(layout)
+    , m_hover(std::move(hover))
+    , m_presenter(m_layout, *m_hover)
+    , m_normalPicture(skinFilePath(skinsDirectory, skin_files::kWarningNormal))
+    , m_overPicture(skinFilePath(skinsDirectory, skin_files::kWarningOver))
+{
+    setWindowTitle(QStringLiteral("WarningDlg"));
+    setModal(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    if (const auto outline = loadWindowRegion(skinFilePath(skinsDirectory, skin_files::kWarningMask))) {
+        m_size = QSize(outline->width(), outline->height());
+        // An all-light mask would leave nothing to see or click (and an
+        // empty mask means "no mask" to Qt): keep the rectangle then.
+        if (!outline->isEmpty())
+            setMask(toQRegion(*outline));
+    } else {
+        // Without its mask the dialog still asks, as a rectangle the size of
+        // its picture.
+        m_size = SkinPicture::size(m_normalPicture);
+    }
+    if (!m_size.isEmpty())
+        setFixedSize(m_size);
+}
+
+void WarningDialog::reject()
+{
+    done(WarningPresenter::kCancel);
+}
+
+void WarningDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QImage normal = SkinPicture::decode(m_normalPicture);
+    if (!normal.isNull())
+        painter.drawImage(QPoint(0, 0), normal);
+    if (const auto entry = m_presenter.hoveredEntry()) {
+        const QImage over = SkinPicture::decode(m_overPicture);
+        const QRect button = rectOf(m_layout[static_cast<size_t>(*entry)]);
+        if (!over.isNull())
+            painter.drawImage(button.topLeft(), over, button);
+    }
+    painter.setFont(warningTextFont());
+    for (const HitRegion& entry : m_layout)
+        drawCentredText(painter, rectOf(entry), QString::fromStdString(entry.label), kHoveredLabelColour);
+}
+
+void WarningDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_presenter.pointerMoved(at.x(), at.y()))
+        update();
+    QDialog::mouseMoveEvent(event);
+}
+
+void WarningDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (const auto result = m_presenter.buttonReleased(at.x(), at.y()))
+        done(*result);
+    else
+        update();
+}
+
+void WarningDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter must not answer the question; Escape cancels (through reject).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace z3

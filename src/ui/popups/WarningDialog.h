@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/popups/WarningPresenter.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace z3 {
+
+// The left-button warning: a modal, frameless dialog shaped by the skin's
+// warning mask (light pixels are holes), drawn from the warning pictures
+// with the three texts of the warning layout in red. A release on the first
+// button ends it with 1, on the second with 2; Escape and closing it give 2;
+// Enter does nothing. The hovered button is kept in `hover`, which outlives
+// the dialog so that the next warning starts from it. User-interface thread
+// only.
+class WarningDialog : public QDialog {
+    Q_OBJECT
+public:
+    WarningDialog(QWidget* owner, const WarningLayout& layout, std::shared_ptr<WarningHover> hover,
+        const QString& skinsDirectory);
+
+    // False when the skin gives the dialog no size (neither the mask nor
+    // the normal picture can be decoded): it cannot be shown.
+    bool canRun() const { return !m_size.isEmpty(); }
+
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    WarningLayout m_layout;
+    std::shared_ptr<WarningHover> m_hover;
+    WarningPresenter m_presenter;
+    QString m_normalPicture;
+    QString m_overPicture;
+    QSize m_size;
+};
+
+} // namespace z3
