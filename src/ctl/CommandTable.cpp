@@ -11,7 +11,8 @@ namespace z3::ctl {
 std::span<const CtlCommand> ctlCommands()
 {
     static constexpr std::array kCommands = {
-        CtlCommand{"devices", "list the mouse's collections (exit 0 present, 2 absent)", runDevices},
+        CtlCommand{
+            "devices", "list the mouse's collections (exit 0 usable, 2 absent, 4 unusable)", runDevices},
         CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply},
         CtlCommand{"listen", "apply, then perform the host actions until SIGINT/SIGTERM", runListen},
     };

@@ -1,5 +1,6 @@
 #include "DevicesCommand.h"
 
+#include "core/device/DeviceProblems.h"
 #include "core/device/DeviceUi.h"
 #include "core/device/Discovery.h"
 
@@ -38,11 +39,14 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     for (const HidCollectionEntry& entry : result.matches)
         context.out << describe(entry) << '\n';
     context.out.flush();
-    if (!result.present) {
+    if (result.matches.empty()) {
         context.err << DeviceMessageText::InsertMouse << '\n';
         return kExitNoMouse;
     }
-    return kExitOk;
+    const auto problems = linkProblems(link);
+    for (const std::string& problem : problems)
+        context.err << problem << '\n';
+    return problems.empty() ? kExitOk : kExitMouseUnusable;
 }
 
 } // namespace z3::ctl

@@ -8,7 +8,9 @@ namespace z3::ctl {
 // the mouse's vendor and product id: path, usage page and usage in hex,
 // input and feature report lengths, e.g.
 //   /dev/hidraw3 0xFF00 0x0001 8 0
-// Exit 0 when the mouse is present, 2 when not.
+// Exit 0 when both collections of the mouse are open for their use, 2 when
+// no mouse is present, 4 when one cannot be used (why, and what to do, on
+// standard error: install the udev rule, unusable report lengths, ...).
 int runDevices(CtlContext& context, std::span<const std::string> args);
 
 } // namespace z3::ctl
