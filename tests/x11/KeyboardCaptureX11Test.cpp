@@ -1,6 +1,6 @@
-// The keyboard capture against a real X server: run by the end-to-end script
-// test_keyboard_capture_grab.sh under Xvfb with the xcb platform; skipped on
-// the offscreen platform.
+// The keyboard capture against a real X server: the x11_tests binary, run by
+// the end-to-end script test_keyboard_capture_grab.sh under Xvfb with the
+// xcb platform; skipped on any other platform.
 #include "platform/input/KeyboardCapture.h"
 
 #include <QElapsedTimer>
