@@ -2,14 +2,13 @@
 // the temporary files that killed saves leave behind.
 #include "platform/posix/PosixFileSystem.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,34 +78,12 @@ TEST_F(PosixSave, RootKeepsTheOwnerOfAnotherUsersFile)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-// Fails writes past `bytes` with EFBIG (instead of the signal) while alive:
-// a failed write that root cannot bypass, unlike a read-only folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 TEST_F(PosixSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
     const auto path = dir.file("config.ini");
     test::writeFile(path, "[A]\nK=1\n");
     {
-        FileSizeLimit limit(4);
+        test::FileSizeLimit limit(4);
         EXPECT_FALSE(files.writeFileAtomically(path, "[A]\nK=2 and much more than four bytes\n"));
     }
     EXPECT_EQ(test::readFile(path), "[A]\nK=1\n");
