@@ -11,8 +11,9 @@
 # 4. FLOOD (20000) input reports plus random garbage into `z3ctl listen`:
 #    how long it takes to work through them, its memory before and after,
 #    and that it still acts afterwards.
-# Needs the release build (make build) and, for 1, the fuzz build (make
-# fuzz-build). Prints one figure line per part; exits 1 on any fault.
+# PARTS (1234) picks the parts to run. Needs the release build (make build)
+# and, for 1, the fuzz build (make fuzz-build). Prints one figure line per
+# part; exits 1 on any fault.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export Z3_BUILD=${Z3_BUILD:-$root/build} Z3_SOURCE=$root
@@ -20,6 +21,7 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-600}
 KILLS=${KILLS:-1000}
 UNPLUGS=${UNPLUGS:-200}
 FLOOD=${FLOOD:-20000}
+PARTS=${PARTS:-1234}
 source "$root/tests/e2e/lib.sh"
 source "$root/tests/e2e/virtual_mouse_lib.sh"
 app_dir=$(make_app_copy)
@@ -36,13 +38,18 @@ trap cleanup EXIT
 # Random milliseconds below $1, as a sleep argument.
 random_sleep() { printf '0.%03d' $((RANDOM % $1)); }
 
+part() { [[ $PARTS == *$1* ]]; }
+
+if part 1; then
 echo "== 1. fuzz targets, ${FUZZ_SECONDS}s each"
 if [ -d "$root/build-fuzz/bin" ]; then
   bash "$root/scripts/run-fuzzers.sh" "$root/build-fuzz/bin" "$FUZZ_SECONDS" check || fault "a fuzz target found a fault"
 else
   fault "no fuzz build (make fuzz-build)"
 fi
+fi
 
+if part 2; then
 echo "== 2. $KILLS applies killed at random moments"
 cat >"$ini" <<'INI'
 [Init]
@@ -83,7 +90,9 @@ done
 [ "$max_left" -le 1 ] || fault "temporary files piled up: $max_left"
 echo "kills: $KILLS ($finished finished before the kill), torn or lost: $torn, most temporary files at once: $max_left"
 send kill quit
+fi
 
+if part 3; then
 echo "== 3. $UNPLUGS unplugs during apply"
 start_mouse unplug
 declare -A outcomes=()
@@ -107,7 +116,9 @@ summary=""
 for status in "${!outcomes[@]}"; do summary+=" exit $status: ${outcomes[$status]};"; done
 echo "unplugs: $UNPLUGS,${summary%;}"
 send unplug quit
+fi
 
+if part 4; then
 echo "== 4. flood of $FLOOD input reports and garbage into the listener"
 cat >"$ini" <<'INI'
 [Init]
@@ -132,8 +143,6 @@ wait_for "[ \$(grep -c '^feature' '$vm_dir/flood.out') -ge 7 ]" 10 || fault "lis
 send flood arm
 wait_for "grep -qx armed '$out'" 5 || fault "listener not armed"
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$listener/status"; }
-rss_before=$(rss)
-start=$(date +%s%N)
 {
   for i in $(seq 1 "$FLOOD"); do
     case $((i % 4)) in
@@ -145,17 +154,29 @@ start=$(date +%s%N)
       3) echo "input 5A$(head -c $((RANDOM % 63 + 1)) /dev/urandom | od -An -tx1 | tr -s ' \n' ' ')" ;;
     esac
   done
-  echo "press 1"
 } >"$vm_dir/flood.cmds"
+rss_before=$(rss)
+start=$(date +%s%N)
 cat "$vm_dir/flood.cmds" >&"$fd_flood"
-wait_for "grep -q '^dpi-level' '$out'" 120 || fault "listener did not act after the flood"
+written_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+# Like a real device's report buffer, the mouse drops reports a reader has
+# not taken yet: press until the listener, through with the flood, acts.
+acted=
+for _ in $(seq 600); do
+  send flood "press 1"
+  sleep 0.2
+  grep -q '^dpi-level' "$out" && { acted=1; break; }
+done
+[ -n "$acted" ] || fault "listener did not act after the flood"
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+dropped=$(grep -c 'input report dropped' "$vm_dir/flood.err" || true)
 rss_after=$(rss)
 kill -0 "$listener" || fault "listener died"
-echo "flood: $FLOOD reports worked through in ${elapsed_ms} ms (incl. writing them), RSS ${rss_before} kB before, ${rss_after} kB after, acted afterwards: $(grep -c '^dpi-level' "$out")"
+echo "flood: $FLOOD reports written in ${written_ms} ms, $dropped dropped by the mouse's full buffer, acting again after ${elapsed_ms} ms, RSS ${rss_before} kB before, ${rss_after} kB after, acted afterwards: $(grep -c '^dpi-level' "$out")"
 kill -TERM "$listener"; wait "$listener" || fault "listener exit $?"
 listener=
 send flood quit
+fi
 
 echo "== faults: $faults"
 [ "$faults" -eq 0 ]
