@@ -29,7 +29,10 @@ for round in $(seq 1 60); do
   sleep "0.$(printf '%03d' $((RANDOM % 200)))"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  [ -s "$ini" ] || { [ "$round" -eq 1 ] && continue; fail "config.ini empty after kill $round"; }
+  # Until a first save has finished (a slow start, as under a sanitizer)
+  # there is no file yet; once there is one it must never go.
+  [ -s "$ini" ] || { [ -z "${saved:-}" ] && continue; fail "config.ini empty after kill $round"; }
+  saved=1
   check_whole "$round"
   leftovers=$(find "$dir" -name 'config.ini.tmp-*' | wc -l)
   [ "$leftovers" -le 1 ] || fail "$leftovers temporary files after kill $round"
