@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 UDEV_RULES_DIR = /etc/udev/rules.d
 
-.PHONY: all deps build run test install uninstall asan tsan bench fuzz format clean
+.PHONY: all deps build run test install uninstall asan tsan bench fuzz fuzz-build fuzz-check format clean
 
 all: build
 
@@ -48,10 +48,17 @@ tsan: deps
 bench: build
 	build/bin/z3bench
 
-fuzz: deps
+fuzz-build: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
-	@bash scripts/run-fuzzers.sh build-fuzz/bin $(FUZZ_SECONDS)
+
+# Grows fuzz/corpus/<target> with inputs that reach new coverage.
+fuzz: fuzz-build
+	@bash scripts/run-fuzzers.sh build-fuzz/bin $(FUZZ_SECONDS) grow
+
+# CI: the checked-in corpora, read only.
+fuzz-check: fuzz-build
+	@bash scripts/run-fuzzers.sh build-fuzz/bin $(FUZZ_SECONDS) check
 
 format:
 	git ls-files -co --exclude-standard '*.cpp' '*.h' '*.cc' | xargs -r clang-format -i

@@ -9,6 +9,7 @@
 #include "core/device/HostActionThread.h"
 #include "core/device/WaitClock.h"
 #include "platform/input/HostInputXTest.h"
+#include "support/MemoryFileSystem.h"
 #include "support/NullAdapters.h"
 
 #include <QProcess>
@@ -85,12 +86,6 @@ private:
     std::optional<SteadyClock::time_point> m_first;
 };
 
-class NoFiles final : public FileSystem {
-public:
-    ReadResult readFile(const std::string&, size_t) const override { return {}; }
-    bool writeFileAtomically(const std::string&, std::string_view) override { return true; }
-};
-
 // The shortcut's 20 ms hold is not program time: a clock that does not wait.
 class InstantClock final : public WaitClock {
 public:
@@ -116,7 +111,7 @@ void BM_InputReportToFirstInjectedKey(benchmark::State& state)
     }
     ConfigModel model;
     DeviceLink link;
-    NoFiles files;
+    test::MemoryFileSystem files;
     ConfigStore store(files, "/nonexistent/config.ini");
     test::NullDeviceUi ui;
     PromptBlinkThread blink(model, ui);

@@ -4,6 +4,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/device/DeviceSession.h"
 #include "core/device/HostActionThread.h"
+#include "support/MemoryFileSystem.h"
 #include "support/NullAdapters.h"
 
 #include <cstring>
@@ -11,27 +12,6 @@
 
 namespace z3 {
 namespace {
-
-class MemoryFiles final : public FileSystem {
-public:
-    ReadResult readFile(const std::string& path, size_t maxBytes) const override
-    {
-        auto found = m_files.find(path);
-        if (found == m_files.end())
-            return {ReadStatus::Missing, {}};
-        if (found->second.size() > maxBytes)
-            return {ReadStatus::TooLarge, {}};
-        return {ReadStatus::Ok, found->second};
-    }
-    bool writeFileAtomically(const std::string& path, std::string_view bytes) override
-    {
-        m_files[path] = std::string(bytes);
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string> m_files;
-};
 
 class NoInput final : public HostInput {
 public:
@@ -85,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     model.profileIndex = static_cast<int8_t>(in.next());
     model.driverRunning = in.next() & 1;
 
-    MemoryFiles files;
+    test::MemoryFileSystem files;
     ConfigStore store(files, "/config.ini");
     DeviceLink link; // no mouse: every send fails quietly
     test::NullDeviceUi ui;

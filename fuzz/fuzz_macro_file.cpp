@@ -7,6 +7,7 @@
 #include "core/macro/MacroFileCodec.h"
 #include "core/macro/MacroStore.h"
 #include "core/macro/UserMessages.h"
+#include "support/MemoryFileSystem.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,26 +15,6 @@
 #include <string>
 
 namespace {
-
-class MemoryFiles final : public z3::FileSystem {
-public:
-    std::map<std::string, std::string> files;
-
-    ReadResult readFile(const std::string& path, size_t maxBytes) const override
-    {
-        const auto found = files.find(path);
-        if (found == files.end())
-            return {ReadStatus::Missing, {}};
-        if (found->second.size() > maxBytes)
-            return {ReadStatus::TooLarge, {}};
-        return {ReadStatus::Ok, found->second};
-    }
-    bool writeFileAtomically(const std::string& path, std::string_view bytes) override
-    {
-        files[path] = std::string(bytes);
-        return true;
-    }
-};
 
 class IgnoredMessages final : public z3::UserMessages {
 public:
@@ -44,7 +25,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    MemoryFiles files;
+    z3::test::MemoryFileSystem files;
     files.files["/in.dat"] = std::string(reinterpret_cast<const char*>(data), size);
     IgnoredMessages messages;
 

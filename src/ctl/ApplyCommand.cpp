@@ -18,9 +18,13 @@ int runApply(CtlContext& context, std::span<const std::string> args)
         return *refused;
     if (!session.discover())
         return kExitNoMouse;
-    session.loadAndApply(profile);
+    // The session has printed what failed (which report, which collection,
+    // the OS error) on standard error.
+    const ApplyResult result = session.loadAndApply(profile);
+    if (!result.reachedMouse())
+        return kExitMouseUnusable;
     context.out << session.statusLine() << std::endl;
-    return kExitOk;
+    return result.saved() ? kExitOk : kExitConfigNotSaved;
 }
 
 } // namespace z3::ctl

@@ -67,11 +67,11 @@ bool ApplySession::discover(Report report)
     return present;
 }
 
-void ApplySession::loadAndApply(std::optional<int32_t> profile)
+ApplyResult ApplySession::loadAndApply(std::optional<int32_t> profile)
 {
     m_model.profileIndex = profile ? *profile : m_store.readCurConfig();
     m_store.loadProfile(m_model, m_model.profileIndex);
-    m_session.applyConfiguration();
+    return m_session.applyConfiguration();
 }
 
 std::string ApplySession::statusLine() const

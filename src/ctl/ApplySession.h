@@ -32,8 +32,9 @@ public:
     // mouse" message on standard error unless told to be quiet).
     bool discover(Report report = Report::Absence);
 
-    // Loads profile `profile` (CurConfig when nothing) and applies it.
-    void loadAndApply(std::optional<int32_t> profile);
+    // Loads profile `profile` (CurConfig when nothing) and applies it. A
+    // failed apply has printed what failed on standard error.
+    ApplyResult loadAndApply(std::optional<int32_t> profile);
 
     // The status line as the main window shows it right after the apply
     // (the prompt's button number visible).

@@ -13,7 +13,8 @@ std::span<const CtlCommand> ctlCommands()
 {
     static constexpr std::array kCommands = {
         CtlCommand{"devices",
-            "[--inject MODE]  list the mouse's collections (exit 0 present, 2 absent) and the host-input "
+            "[--inject MODE]  list the mouse's collections (exit 0 usable, 2 absent, 4 unusable) and the "
+            "host-input "
             "facility",
             runDevices},
         CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply},

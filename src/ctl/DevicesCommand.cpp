@@ -1,6 +1,7 @@
 #include "DevicesCommand.h"
 
 #include "InjectOption.h"
+#include "core/device/DeviceProblems.h"
 #include "core/device/DeviceUi.h"
 #include "core/device/Discovery.h"
 #include "platform/input/HostInputFactory.h"
@@ -45,11 +46,14 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     context.err << "host input: " << choice.describe() << '\n';
     if (const std::string notice = choice.noticeText(); !notice.empty())
         context.err << notice << '\n';
-    if (!result.present) {
+    if (result.matches.empty()) {
         context.err << DeviceMessageText::InsertMouse << '\n';
         return kExitNoMouse;
     }
-    return kExitOk;
+    const auto problems = linkProblems(link);
+    for (const std::string& problem : problems)
+        context.err << problem << '\n';
+    return problems.empty() ? kExitOk : kExitMouseUnusable;
 }
 
 } // namespace z3::ctl

@@ -13,7 +13,10 @@ namespace z3::ctl {
 // uinput device is made), e.g.
 //   host input: uinput: Wayland session (WAYLAND_DISPLAY=wayland-0)
 // with a second line when keys cannot reach every application.
-// Exit 0 when the mouse is present, 2 when not, 1 for a bad command line.
+// Exit 0 when both collections of the mouse are open for their use, 2 when
+// no mouse is present, 4 when one cannot be used (why, and what to do, on
+// standard error: install the udev rule, unusable report lengths, ...),
+// 1 for a bad command line.
 int runDevices(CtlContext& context, std::span<const std::string> args);
 
 } // namespace z3::ctl

@@ -12,6 +12,7 @@ exec 7<>"$commands"
 cleanup() {
   kill "${app:-}" 2>/dev/null || true
   echo quit >&7 2>/dev/null || true
+  echo quit >&8 2>/dev/null || true
   wait "${mouse:-}" 2>/dev/null || true
   stop_xvfb
   rm -rf "$app_dir" "$Z3_VIRTUAL_MOUSE_DIR" "$commands" "${out:-}"
@@ -85,4 +86,31 @@ echo unplug >&7
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "program still runs after the mouse was unplugged"
 app=
+echo quit >&7
+wait "$mouse" 2>/dev/null || true
+
+# A mouse whose configuration collection is unusable gets nothing: the
+# program says so in one message box beside its window and does not record
+# the profile as applied.
+commands2=$(mktemp -u)
+mkfifo "$commands2"
+exec 8<>"$commands2"
+rm -f "$commands2"
+"$Z3_BUILD/bin/z3-virtual-mouse" --name unusable --feature-length 0 <&8 >"$out" &
+mouse=$!
+wait_for "[ -d '$Z3_VIRTUAL_MOUSE_DIR/unusable' ]" 10 || fail "unusable mouse did not plug"
+sed -i 's/^CurConfig=.*/CurConfig=3/' "$app_dir/config.ini"
+"$app_dir/zerrat-z3" &
+app=$!
+wait_for "[ \$(xdotool search --onlyvisible --name '^${title}\$' | wc -l) -eq 2 ]" 20 \
+  || fail "no message box beside the window for an unusable mouse"
+sleep 1
+[ "$(xdotool search --onlyvisible --name "^${title}\$" | wc -l)" -eq 2 ] || fail "more than one message box"
+grep -q '^CurConfig=3' "$app_dir/config.ini" || fail "CurConfig recorded although nothing was sent"
+[ ! -s "$out" ] || fail "the unusable mouse received reports"
+echo unplug >&8
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "program still runs after the unusable mouse was unplugged"
+app=
+echo quit >&8
 echo "program and mouse: ok"

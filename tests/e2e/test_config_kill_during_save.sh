@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A process killed at random points of a long run of saves never leaves
 # config.ini torn or empty: every time, the file holds one whole version.
+# The temporary files of killed saves do not pile up: each save removes the
+# unlocked ones, so at most the last kill's is left.
 source "$(dirname "$0")/lib.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -27,8 +29,12 @@ for round in $(seq 1 60); do
   sleep "0.$(printf '%03d' $((RANDOM % 200)))"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  [ -s "$ini" ] || { [ "$round" -eq 1 ] && continue; fail "config.ini empty after kill $round"; }
+  # Until a first save has finished (a slow start, as under a sanitizer)
+  # there is no file yet; once there is one it must never go.
+  [ -s "$ini" ] || { [ -z "${saved:-}" ] && continue; fail "config.ini empty after kill $round"; }
+  saved=1
   check_whole "$round"
+  leftovers=$(find "$dir" -name 'config.ini.tmp-*' | wc -l)
+  [ "$leftovers" -le 1 ] || fail "$leftovers temporary files after kill $round"
 done
-leftovers=$(find "$dir" -name 'config.ini.*' | wc -l)
-echo "60 kills: config.ini whole every time ($leftovers temporary files left by kills)"
+echo "60 kills: config.ini whole every time ($leftovers temporary file left by the last kill)"

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 trap stop_xvfb EXIT
 
-output=$(QT_QPA_PLATFORM=xcb "$Z3_BUILD/tests/qt_tests" --gtest_filter='KeyboardCaptureX11Test.*' 2>&1) \
+output=$(QT_QPA_PLATFORM=xcb "$Z3_BUILD/tests/x11_tests" 2>&1) \
   || { echo "$output"; fail "keyboard capture tests failed"; }
 echo "$output" | grep -q 'PASSED  \] 3 tests' || { echo "$output"; fail "the tests did not all run under Xvfb"; }
 echo "$output" | tail -n 3

@@ -115,6 +115,30 @@ feature 07 09 00 90$pad"
 [ "$(cat "$vm_dir/stdout")" = '驱动运行中...' ] || fail "apply: status '$(cat "$vm_dir/stdout")'"
 [ "$(ini_value Config6 K6)" = 21 ] || fail "apply: Config6 not written"
 
+# A mouse whose configuration collection is unusable, or that offers only
+# the input collection, gets nothing: exit 4 with what failed on stderr, and
+# CurConfig and the applied state stay as they were (the profile section,
+# the user's data, is stored).
+send p3 quit
+wait "${vm_pids[-1]}" || true
+sed -i 's/^CurConfig=.*/CurConfig=3/' "$ini"
+for entry in "zero|--feature-length 0|特性报告长度 0 不可用" "huge|--feature-length 4097|特性报告长度 4097 不可用" \
+  "inputonly|--collections input|鼠标没有提供配置接口 (0xFF01)"; do
+  IFS='|' read -r name options reason <<<"$entry"
+  start_mouse "$name" $options
+  apply 2
+  [ "$status" -eq 4 ] || fail "$name: exit $status"
+  grep -qF '报告 07 10 01 01' "$vm_dir/stderr" || fail "$name: report not named: $(cat "$vm_dir/stderr")"
+  grep -qF "$reason" "$vm_dir/stderr" || fail "$name: reason missing: $(cat "$vm_dir/stderr")"
+  [ ! -s "$vm_dir/stdout" ] || fail "$name: printed a status line"
+  [ "$(ini_value Init CurConfig)" = 3 ] || fail "$name: CurConfig written"
+  [ "$(ini_value Config6 K6)" = 21 ] || fail "$name: Config6 written"
+  ! grep -q '^feature' "$vm_dir/$name.out" || fail "$name: the mouse got reports"
+  send "$name" quit
+  wait "${vm_pids[-1]}" || true
+done
+start_mouse gui
+
 # While the configurator runs it owns the mouse: apply refuses with 3.
 start_xvfb
 QT_QPA_PLATFORM=xcb "$app_dir/zerrat-z3" &

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `z3ctl devices` over odd collection layouts and lengths: one line per
-# collection with the mouse's ids, exit 0 when discovery finds the mouse.
+# collection with the mouse's ids; exit 0 only when both collections can be
+# opened for their use, 4 with the reason on stderr when the mouse is found
+# but cannot be used, 2 without a mouse.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 
@@ -14,19 +16,19 @@ run_devices
 [ ! -s "$vm_dir/list" ] || fail "no mouse: stdout not empty"
 grep -q '請插入【Zerrat Z3】USB鼠標' "$vm_dir/errors" || fail "no mouse: message missing"
 
-# name | options | exit status | lines after the path
+# name | options | exit status | lines after the path | reason on stderr
 cases=(
-  "both||0|0xFF00 0x0001 8 0;0xFF01 0x0001 0 8"
-  "input|--collections input|0|0xFF00 0x0001 8 0"
-  "feature|--collections feature --feature-length 64|0|0xFF01 0x0001 0 64"
-  "usage2|--collections usage2|0|0xFF00 0x0002 8 0;0xFF01 0x0001 0 8"
-  "long|--input-length 5000 --feature-length 4097|0|0xFF00 0x0001 5000 0;0xFF01 0x0001 0 4097"
-  "short|--input-length 1 --feature-length 0|0|0xFF00 0x0001 1 0;0xFF01 0x0001 0 0"
-  "vendor|--vendor 18F9|2|"
-  "product|--product 0x0F98|2|"
+  "both||0|0xFF00 0x0001 8 0;0xFF01 0x0001 0 8|"
+  "input|--collections input|4|0xFF00 0x0001 8 0|鼠标没有提供配置接口 (0xFF01)"
+  "feature|--collections feature --feature-length 64|4|0xFF01 0x0001 0 64|鼠标没有提供按键接口 (0xFF00)"
+  "usage2|--collections usage2|4|0xFF00 0x0002 8 0;0xFF01 0x0001 0 8|鼠标没有提供按键接口 (0xFF00)"
+  "long|--input-length 5000 --feature-length 4097|4|0xFF00 0x0001 5000 0;0xFF01 0x0001 0 4097|特性报告长度 4097 不可用"
+  "short|--input-length 1 --feature-length 0|4|0xFF00 0x0001 1 0;0xFF01 0x0001 0 0|特性报告长度 0 不可用"
+  "vendor|--vendor 18F9|2||"
+  "product|--product 0x0F98|2||"
 )
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name options expected lines <<<"$entry"
+  IFS='|' read -r name options expected lines reason <<<"$entry"
   start_mouse "$name" $options
   run_devices
   [ "$status" -eq "$expected" ] || fail "$name: exit $status, expected $expected"
@@ -36,6 +38,9 @@ for entry in "${cases[@]}"; do
     for part in "${parts[@]}"; do want+="$Z3_VIRTUAL_MOUSE_DIR/$name $part"$'\n'; done
   fi
   [ "$(cat "$vm_dir/list")" = "${want%$'\n'}" ] || fail "$name: listed '$(cat "$vm_dir/list")', want '${want%$'\n'}'"
+  if [ -n "$reason" ]; then
+    grep -qF "$reason" "$vm_dir/errors" || fail "$name: reason '$reason' missing: $(cat "$vm_dir/errors")"
+  fi
   send "$name" quit
   wait "${vm_pids[-1]}" || true
 done

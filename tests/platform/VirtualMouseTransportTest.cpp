@@ -138,9 +138,12 @@ TEST_F(VirtualMouseTransport, UnplugFailsOpenHandlesAndPlugReturnsTheSamePath)
     std::this_thread::sleep_for(20ms);
     mouse.run([](VirtualMouseDevice& d) { d.unplug(); });
     EXPECT_EQ(blocked.get(), HidReadStatus::Failed);
-    EXPECT_FALSE(writer->sendFeatureReport(std::vector<uint8_t>(8, 7)));
+    const HidStatus sent = writer->sendFeatureReport(std::vector<uint8_t>(8, 7));
+    EXPECT_FALSE(sent);
+    EXPECT_NE(sent.error, 0) << "a failed send says why";
     EXPECT_TRUE(transport.enumerate().empty());
     EXPECT_EQ(transport.open(root() + "/z3", HidAccess::Read), nullptr);
+    EXPECT_EQ(transport.lastOpenError(), ENOENT);
     EXPECT_EQ(std::filesystem::directory_iterator(root()), std::filesystem::directory_iterator())
         << "unplug leaves nothing behind";
 

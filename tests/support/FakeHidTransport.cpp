@@ -11,13 +11,22 @@ public:
         , m_path(std::move(path))
     { }
 
-    bool sendFeatureReport(std::span<const uint8_t> report) override
+    HidStatus sendFeatureReport(std::span<const uint8_t> report) override
     {
         std::lock_guard lock(m_shared->mutex);
-        if (m_shared->unplugged || m_shared->sendsFail)
-            return false;
+        if (m_shared->sendsBeforeUnplug == 0) {
+            m_shared->unplugged = true;
+            m_shared->sendsBeforeUnplug = -1;
+            m_shared->changed.notify_all();
+        }
+        if (m_shared->unplugged)
+            return HidStatus::failed(ENODEV);
+        if (m_shared->sendsFail)
+            return HidStatus::failed(EPIPE);
         m_shared->sent.push_back({m_path, {report.begin(), report.end()}});
-        return true;
+        if (m_shared->sendsBeforeUnplug > 0)
+            --m_shared->sendsBeforeUnplug;
+        return {};
     }
 
     HidReadResult readInputReport(std::span<uint8_t> buffer, std::chrono::milliseconds timeout) override
@@ -60,8 +69,11 @@ std::unique_ptr<HidHandle> FakeHidTransport::open(const std::string& path, HidAc
 {
     std::lock_guard lock(m_shared->mutex);
     m_shared->opens.push_back({path, access});
-    if (failingOpens.contains(path))
+    if (failingOpens.contains(path)) {
+        m_lastOpenError = openError;
         return nullptr;
+    }
+    m_lastOpenError = 0;
     return std::make_unique<Handle>(m_shared, path);
 }
 
@@ -77,6 +89,12 @@ void FakeHidTransport::unplugAll()
     std::lock_guard lock(m_shared->mutex);
     m_shared->unplugged = true;
     m_shared->changed.notify_all();
+}
+
+void FakeHidTransport::unplugAfterSends(int count)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->sendsBeforeUnplug = count;
 }
 
 void FakeHidTransport::setSendsFail(bool fail)

@@ -37,11 +37,13 @@ bool ConfigStore::storeDpiLevel(const ConfigModel& model, int number)
     return update([&](ProfileFile& file) { storeDpiLevelKey(model, file, number); });
 }
 
-bool ConfigStore::recordApply(const ConfigModel& atStart, const ConfigModel& now)
+bool ConfigStore::recordApply(const ConfigModel& atStart, const ConfigModel& now, Applied applied)
 {
     return update([&](ProfileFile& file) {
-        writeCurConfig(file, now.profileIndex);
-        storeProfileSection(atStart, file, kAppliedStateSection);
+        if (applied == Applied::Yes) {
+            writeCurConfig(file, now.profileIndex);
+            storeProfileSection(atStart, file, kAppliedStateSection);
+        }
         storeProfileSection(now, file, now.profileIndex);
     });
 }

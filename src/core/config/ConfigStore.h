@@ -30,10 +30,15 @@ public:
     bool storeProfile(const ConfigModel& model, int number);
     bool storeDpiLevel(const ConfigModel& model, int number);
 
-    // The file side of an apply, as one save: CurConfig = the profile index,
-    // the applied-state section from the model as it was when the apply
-    // started, and the profile's section from the model as it is now.
-    bool recordApply(const ConfigModel& atStart, const ConfigModel& now);
+    // Whether an apply's reports reached the mouse.
+    enum class Applied { Yes, No };
+
+    // The file side of an apply, as one save: the profile's section from the
+    // model as it is now; when the mouse got the reports, also CurConfig =
+    // the profile index and the applied-state section from the model as it
+    // was when the apply started (what the mouse did not get is not
+    // recorded as applied).
+    bool recordApply(const ConfigModel& atStart, const ConfigModel& now, Applied applied = Applied::Yes);
 
     // Any other whole operation on the document, saved once.
     bool update(const std::function<void(ProfileFile&)>& edit);

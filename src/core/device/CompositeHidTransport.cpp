@@ -21,11 +21,22 @@ std::vector<HidCollectionEntry> CompositeHidTransport::enumerate()
 
 std::unique_ptr<HidHandle> CompositeHidTransport::open(const std::string& path, HidAccess access)
 {
-    if (const auto owner = m_owner.find(path); owner != m_owner.end())
-        return m_parts[owner->second]->open(path, access);
+    if (const auto owner = m_owner.find(path); owner != m_owner.end()) {
+        HidTransport& part = *m_parts[owner->second];
+        auto handle = part.open(path, access);
+        m_lastOpenError = handle ? 0 : part.lastOpenError();
+        return handle;
+    }
+    // An unlisted path: the first transport's reason counts (the others
+    // most likely do not know the path at all).
+    m_lastOpenError = 0;
     for (auto& part : m_parts) {
-        if (auto handle = part->open(path, access))
+        if (auto handle = part->open(path, access)) {
+            m_lastOpenError = 0;
             return handle;
+        }
+        if (m_lastOpenError == 0)
+            m_lastOpenError = part->lastOpenError();
     }
     return nullptr;
 }

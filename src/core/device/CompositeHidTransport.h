@@ -18,10 +18,13 @@ public:
 
     std::vector<HidCollectionEntry> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path, HidAccess access) override;
+    // The reason given by the transport that failed the last open.
+    int lastOpenError() const override { return m_lastOpenError; }
 
 private:
     std::vector<std::unique_ptr<HidTransport>> m_parts;
     std::map<std::string, std::size_t> m_owner; // path -> index in m_parts
+    int m_lastOpenError = 0;
 };
 
 } // namespace z3

@@ -1,5 +1,6 @@
 #include "core/device/DeviceLink.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace z3 {
@@ -10,6 +11,19 @@ void DeviceLink::reset()
     m_devicePath.clear();
     m_read = {};
     m_write = {};
+    m_unusable.clear();
+}
+
+void DeviceLink::addUnusableCollection(const HidCollectionEntry& entry)
+{
+    std::lock_guard lock(m_mutex);
+    m_unusable.push_back(entry);
+}
+
+std::vector<HidCollectionEntry> DeviceLink::unusableCollections() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_unusable;
 }
 
 void DeviceLink::setDevicePath(std::string path)
@@ -18,21 +32,25 @@ void DeviceLink::setDevicePath(std::string path)
     m_devicePath = std::move(path);
 }
 
-void DeviceLink::setReadCollection(const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle)
+void DeviceLink::setReadCollection(
+    const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle, int openError)
 {
     std::lock_guard lock(m_mutex);
     m_read.capabilities = capabilities;
     m_read.state = handle ? HandleState::Open : HandleState::OpenFailed;
+    m_read.openError = handle ? 0 : openError;
     m_read.handle = std::move(handle);
     if (m_stopped && m_read.handle)
         m_read.handle->stopReading();
 }
 
-void DeviceLink::setWriteCollection(const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle)
+void DeviceLink::setWriteCollection(
+    const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle, int openError)
 {
     std::lock_guard lock(m_mutex);
     m_write.capabilities = capabilities;
     m_write.state = handle ? HandleState::Open : HandleState::OpenFailed;
+    m_write.openError = handle ? 0 : openError;
     m_write.handle = std::move(handle);
 }
 
@@ -52,6 +70,18 @@ DeviceLink::HandleState DeviceLink::writeState() const
 {
     std::lock_guard lock(m_mutex);
     return m_write.state;
+}
+
+int DeviceLink::readOpenError() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_read.openError;
+}
+
+int DeviceLink::writeOpenError() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_write.openError;
 }
 
 HidCollectionEntry DeviceLink::readCapabilities() const
@@ -90,10 +120,12 @@ std::shared_ptr<HidHandle> DeviceLink::writeHandle() const
     return m_write.handle;
 }
 
-bool DeviceLink::sendFeatureReport(std::span<const uint8_t> report) const
+HidStatus DeviceLink::sendFeatureReport(std::span<const uint8_t> report) const
 {
     const auto handle = writeHandle();
-    return handle && handle->sendFeatureReport(report);
+    if (!handle)
+        return HidStatus::failed(ENODEV);
+    return handle->sendFeatureReport(report);
 }
 
 HidReadResult DeviceLink::readInputReport(std::span<uint8_t> buffer, std::chrono::milliseconds timeout) const

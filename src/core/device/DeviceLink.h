@@ -8,6 +8,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace z3 {
 
@@ -29,13 +30,23 @@ public:
     // Discovery's side (UI thread).
     void reset();
     void setDevicePath(std::string path);
-    // `handle` nullptr records a failed open.
-    void setReadCollection(const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle);
-    void setWriteCollection(const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle);
+    // `handle` nullptr records a failed open, `openError` its errno value.
+    void setReadCollection(
+        const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle, int openError = 0);
+    void setWriteCollection(
+        const HidCollectionEntry& capabilities, std::unique_ptr<HidHandle> handle, int openError = 0);
+
+    // A collection of the mouse that discovery passed over because its
+    // report length for its role is unusable; kept to tell the user why.
+    void addUnusableCollection(const HidCollectionEntry& entry);
+    std::vector<HidCollectionEntry> unusableCollections() const;
 
     std::string devicePath() const;
     HandleState readState() const;
     HandleState writeState() const;
+    // Why the open failed (an errno value; 0 when unknown or not failed).
+    int readOpenError() const;
+    int writeOpenError() const;
     // Capabilities of each collection; a default entry until discovery set it.
     HidCollectionEntry readCapabilities() const;
     HidCollectionEntry writeCapabilities() const;
@@ -48,9 +59,9 @@ public:
     std::shared_ptr<HidHandle> readHandle() const;
     std::shared_ptr<HidHandle> writeHandle() const;
 
-    // Sends one feature report on the write handle; false when it is not
-    // open or the send failed.
-    bool sendFeatureReport(std::span<const uint8_t> report) const;
+    // Sends one feature report on the write handle; fails with ENODEV when
+    // it is not open, else as the handle's send failed.
+    HidStatus sendFeatureReport(std::span<const uint8_t> report) const;
 
     // Reads one input report from the read handle; Failed at once when it is
     // not open, Stopped after stopReading().
@@ -66,12 +77,14 @@ private:
         HidCollectionEntry capabilities;
         std::shared_ptr<HidHandle> handle;
         HandleState state = HandleState::NotOpened;
+        int openError = 0;
     };
 
     mutable std::mutex m_mutex;
     std::string m_devicePath;
     Collection m_read;
     Collection m_write;
+    std::vector<HidCollectionEntry> m_unusable;
     bool m_stopped = false;
 };
 

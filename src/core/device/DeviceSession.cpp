@@ -1,6 +1,7 @@
 #include "core/device/DeviceSession.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/device/DeviceProblems.h"
 #include "core/device/DpiStep.h"
 #include "core/device/MouseIds.h"
 #include "core/keys/VirtualKeys.h"
@@ -24,8 +25,10 @@ DeviceSession::DeviceSession(
     , m_promptBlink(promptBlink)
 { }
 
-void DeviceSession::send(const FeatureReport& report)
+void DeviceSession::send(const FeatureReport& report, ApplyResult& result)
 {
+    if (!result.reachedMouse())
+        return;
     // Discovery bounds the length; an unknown length (no mouse found) sends
     // the bare header and fails like any send without a handle.
     std::array<uint8_t, mouse::kMaxReportLength> buffer;
@@ -34,24 +37,41 @@ void DeviceSession::send(const FeatureReport& report)
         length = FeatureReport::kHeaderLength;
     const std::span<uint8_t> bytes(buffer.data(), length);
     report.encode(bytes);
-    m_link.sendFeatureReport(bytes);
+    if (const HidStatus status = m_link.sendFeatureReport(bytes); status)
+        ++result.reportsSent;
+    else
+        result.sendFailure = sendFailureText(report, m_link, status.error);
 }
 
-void DeviceSession::sendDpiLed()
+void DeviceSession::sendDpiLed(ApplyResult& result)
 {
     const int stage = activeStage(m_model);
     send(FeatureReport::dpiLed(
-        m_model.dpiLevel, m_model.appliedDpiStageValue[stage], m_model.appliedLedStatus));
+             m_model.dpiLevel, m_model.appliedDpiStageValue[stage], m_model.appliedLedStatus),
+        result);
 }
 
-bool DeviceSession::applyConfiguration()
+void DeviceSession::tellUser(const ApplyResult& result)
+{
+    if (result.ok()) {
+        m_failureShown = false;
+        return;
+    }
+    if (m_failureShown)
+        return;
+    m_ui.showMessage(result.description());
+    m_failureShown = true;
+}
+
+ApplyResult DeviceSession::applyConfiguration()
 {
     std::lock_guard lock(m_lock);
     return applyLocked();
 }
 
-bool DeviceSession::applyLocked()
+ApplyResult DeviceSession::applyLocked()
 {
+    ApplyResult result;
     m_model.driverRunning = true;
     const ConfigModel atStart = m_model;
 
@@ -64,7 +84,8 @@ bool DeviceSession::applyLocked()
         m_model.buttonDpiAction[button] = static_cast<int32_t>(translation.dpiAction);
         if (!translation.deviceFunction)
             continue;
-        send(FeatureReport::buttonMapping(kDeviceButtonNumber[button - 1], *translation.deviceFunction));
+        send(FeatureReport::buttonMapping(kDeviceButtonNumber[button - 1], *translation.deviceFunction),
+            result);
 
         if (*translation.deviceFunction == kHostReportedFunction && m_model.driverRunning) {
             m_model.driverRunning = false;
@@ -77,15 +98,20 @@ bool DeviceSession::applyLocked()
         }
     }
 
-    send(FeatureReport::wheel(m_model.wheelStatus));
+    send(FeatureReport::wheel(m_model.wheelStatus), result);
 
     for (int stage = 1; stage <= kStageCount; ++stage)
         m_model.appliedDpiStageValue[stage] = m_model.dpiStageValue[stage].load();
     m_model.appliedLedStatus = m_model.ledStatus.load();
-    sendDpiLed();
+    sendDpiLed(result);
 
     m_ui.invalidateWindow();
-    return m_store.recordApply(atStart, m_model);
+    // What the mouse did not receive is not recorded as applied.
+    const auto applied = result.reachedMouse() ? ConfigStore::Applied::Yes : ConfigStore::Applied::No;
+    if (!m_store.recordApply(atStart, m_model, applied))
+        result.saveFailure = saveFailureText(m_store.path());
+    tellUser(result);
+    return result;
 }
 
 void DeviceSession::closeProgram(HostInput& input)
@@ -94,8 +120,10 @@ void DeviceSession::closeProgram(HostInput& input)
         input.key(vk::Menu, KeyDirection::Up);
     m_ui.deleteTrayIcon();
     {
+        // The program ends either way; a mouse that is gone needs no notice.
         std::lock_guard lock(m_lock);
-        send(FeatureReport::close());
+        ApplyResult ignored;
+        send(FeatureReport::close(), ignored);
     }
     m_ui.destroyWindow();
 }
@@ -105,9 +133,12 @@ int32_t DeviceSession::stepDpi(ButtonDpiAction action)
     std::lock_guard lock(m_lock);
     const int32_t level = nextDpiLevel(m_model, action);
     m_model.dpiLevel = level;
-    sendDpiLed();
+    ApplyResult result;
+    sendDpiLed(result);
     m_ui.invalidateWindow();
-    m_store.storeDpiLevel(m_model, m_model.profileIndex);
+    if (!m_store.storeDpiLevel(m_model, m_model.profileIndex))
+        result.saveFailure = saveFailureText(m_store.path());
+    tellUser(result);
     return level;
 }
 

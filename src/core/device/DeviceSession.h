@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigModel.h"
 #include "core/config/ConfigStore.h"
+#include "core/device/ApplyResult.h"
 #include "core/device/DeviceLink.h"
 #include "core/device/DeviceUi.h"
 #include "core/device/FeatureReport.h"
@@ -30,15 +31,18 @@ public:
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
 
-    // Sends the whole model and records it: CurConfig, the applied state
-    // (the model as it was when the apply started) and the profile's section,
-    // in one save after the reports. A button with the colour-picker code 19
-    // is set to 12 first, with a message. The first button that the mouse
-    // must report to the host turns the host actions off until the arming
-    // report and starts the prompt blink. Returns whether config.ini was
-    // saved (the reports are sent either way; their results are not looked
-    // at).
-    bool applyConfiguration();
+    // Sends the whole model and records it in one save after the reports:
+    // the profile's section always (it is the user's data), CurConfig and
+    // the applied state (the model as it was when the apply started) only
+    // when every report reached the mouse. A button with the colour-picker
+    // code 19 is set to 12 first, with a message. The first button that the
+    // mouse must report to the host turns the host actions off until the
+    // arming report and starts the prompt blink. Sending stops at the first
+    // report that fails (the model is still updated as for a full apply).
+    // A failed apply tells the user once through DeviceUi::showMessage;
+    // later failures (power events, the user pressing apply again) are not
+    // shown until an apply succeeds.
+    ApplyResult applyConfiguration();
 
     // Six Alt key-ups (so no Alt stays held by a shortcut), the tray icon
     // deleted, the close report, the main window destroyed.
@@ -46,7 +50,7 @@ public:
 
     // The listener's DPI button: moves the level, sends the DPI report and
     // stores DPI_LEVEL, also when the level did not change. Returns the new
-    // level.
+    // level. A failed send or save tells the user as a failed apply does.
     int32_t stepDpi(ButtonDpiAction action);
 
     // The listener's profile switch: the next profile (after 5, or from an
@@ -54,9 +58,13 @@ public:
     int32_t switchToNextProfile();
 
 private:
-    bool applyLocked();
-    void send(const FeatureReport& report);
-    void sendDpiLed();
+    ApplyResult applyLocked();
+    // Sends one report unless an earlier one of `result` failed; records
+    // the outcome in `result`.
+    void send(const FeatureReport& report, ApplyResult& result);
+    void sendDpiLed(ApplyResult& result);
+    // Shows a failure unless one was shown since the last good apply.
+    void tellUser(const ApplyResult& result);
 
     ConfigModel& m_model;
     DeviceLink& m_link;
@@ -64,6 +72,7 @@ private:
     DeviceUi& m_ui;
     PromptBlinkThread& m_promptBlink;
     std::mutex m_lock;
+    bool m_failureShown = false; // guarded by m_lock
 };
 
 } // namespace z3

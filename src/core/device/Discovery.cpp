@@ -12,16 +12,14 @@ bool usableLength(std::size_t length)
     return length > 0 && length <= mouse::kMaxReportLength;
 }
 
-bool isReadCollection(const HidCollectionEntry& entry)
+bool isReadUsage(const HidCollectionEntry& entry)
 {
-    return entry.usagePage == mouse::kReadUsagePage && entry.usage == mouse::kReadUsage
-        && usableLength(entry.inputReportLength);
+    return entry.usagePage == mouse::kReadUsagePage && entry.usage == mouse::kReadUsage;
 }
 
-bool isWriteCollection(const HidCollectionEntry& entry)
+bool isWriteUsage(const HidCollectionEntry& entry)
 {
-    return entry.usagePage == mouse::kWriteUsagePage && entry.usage == mouse::kWriteUsage
-        && usableLength(entry.featureReportLength);
+    return entry.usagePage == mouse::kWriteUsagePage && entry.usage == mouse::kWriteUsage;
 }
 
 } // namespace
@@ -42,10 +40,15 @@ DiscoveryResult discover(HidTransport& transport, DeviceLink& link, HotplugRegis
         result.matches.push_back(entry);
         link.setDevicePath(entry.path);
         registrar.registerForNotifications();
-        if (isReadCollection(entry))
-            link.setReadCollection(entry, transport.open(entry.path, HidAccess::Read));
-        else if (isWriteCollection(entry))
-            link.setWriteCollection(entry, transport.open(entry.path, HidAccess::Write));
+        if (isReadUsage(entry) && usableLength(entry.inputReportLength)) {
+            auto handle = transport.open(entry.path, HidAccess::Read);
+            link.setReadCollection(entry, std::move(handle), transport.lastOpenError());
+        } else if (isWriteUsage(entry) && usableLength(entry.featureReportLength)) {
+            auto handle = transport.open(entry.path, HidAccess::Write);
+            link.setWriteCollection(entry, std::move(handle), transport.lastOpenError());
+        } else if (isReadUsage(entry) || isWriteUsage(entry)) {
+            link.addUnusableCollection(entry);
+        }
         if (link.readState() != DeviceLink::HandleState::NotOpened
             && link.writeState() != DeviceLink::HandleState::NotOpened)
             break;

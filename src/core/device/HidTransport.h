@@ -29,6 +29,16 @@ struct HidCollectionEntry {
 
 enum class HidAccess { Read, Write };
 
+// The outcome of a send: success, or the errno value that says why it
+// failed (ENODEV, EPIPE: the device is gone; EACCES: no permission; ...).
+struct HidStatus {
+    int error = 0;
+
+    static HidStatus failed(int error) { return {error}; }
+    bool ok() const { return error == 0; }
+    explicit operator bool() const { return ok(); }
+};
+
 enum class HidReadStatus {
     Report,  // one input report was read
     Timeout, // nothing arrived within the timeout
@@ -53,9 +63,9 @@ public:
     virtual ~HidHandle() = default;
 
     // Sends one feature report; report[0] is the report id (0 when the
-    // collection uses none). Returns false when the device refused it or is
-    // gone; nothing is retried.
-    virtual bool sendFeatureReport(std::span<const uint8_t> report) = 0;
+    // collection uses none). Fails with an errno value when the device
+    // refused it or is gone; nothing is retried.
+    virtual HidStatus sendFeatureReport(std::span<const uint8_t> report) = 0;
 
     // Blocks until one input report arrives, the timeout passes, the device
     // fails or stopReading() is called. A report longer than `buffer` is cut
@@ -81,8 +91,13 @@ public:
     virtual std::vector<HidCollectionEntry> enumerate() = 0;
 
     // Opens the interface at `path` for reading input reports or for sending
-    // feature reports. nullptr when it cannot be opened.
+    // feature reports. nullptr when it cannot be opened; lastOpenError()
+    // then says why.
     virtual std::unique_ptr<HidHandle> open(const std::string& path, HidAccess access) = 0;
+
+    // The errno value of the last failed open (EACCES: the user may not
+    // open the node, e.g. no udev rule installed); 0 when unknown.
+    virtual int lastOpenError() const { return 0; }
 };
 
 // A change in the set of present HID interfaces, by device path.

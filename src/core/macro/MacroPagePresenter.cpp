@@ -1,11 +1,13 @@
 #include "core/macro/MacroPagePresenter.h"
 
 #include "core/app/AppPaths.h"
+#include "core/io/SaveFailureText.h"
 #include "core/macro/EventList.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroPageView.h"
 #include "core/macro/MacroRecorder.h"
 #include "core/macro/MacroStore.h"
+#include "core/macro/UserMessages.h"
 #include "core/text/DecimalPrefix.h"
 #include "core/text/Utf16.h"
 
@@ -90,8 +92,9 @@ void MacroPagePresenter::importMacros()
 
 void MacroPagePresenter::exportMacros()
 {
-    if (const auto path = m_view.chooseExportFile(m_paths.dataDirectory()))
-        saveMacroFile(m_store, m_files, *path);
+    const auto path = m_view.chooseExportFile(m_paths.dataDirectory());
+    if (path && !saveMacroFile(m_store, m_files, *path))
+        m_messages.showMessage(saveFailureText(*path));
 }
 
 void MacroPagePresenter::newMacro()
@@ -157,7 +160,8 @@ void MacroPagePresenter::applyRepeatCount()
         if (MacroStoreData::isSlot(data.current))
             data.records[data.current].setRepeatCount(static_cast<uint16_t>(value));
     });
-    saveMacroFile(m_store, m_files, m_paths.macroDat());
+    if (!saveMacroFile(m_store, m_files, m_paths.macroDat()))
+        m_messages.showMessage(saveFailureText(m_paths.macroDat()));
 }
 
 void MacroPagePresenter::toggleRepeat()

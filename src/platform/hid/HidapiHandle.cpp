@@ -1,6 +1,7 @@
 #include "platform/hid/HidapiHandle.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <hidapi/hidapi.h>
 
 namespace z3 {
@@ -19,9 +20,15 @@ HidapiHandle::~HidapiHandle()
     hid_close(m_device);
 }
 
-bool HidapiHandle::sendFeatureReport(std::span<const uint8_t> report)
+HidStatus HidapiHandle::sendFeatureReport(std::span<const uint8_t> report)
 {
-    return !report.empty() && hid_send_feature_report(m_device, report.data(), report.size()) >= 0;
+    if (report.empty())
+        return HidStatus::failed(EINVAL);
+    errno = 0;
+    if (hid_send_feature_report(m_device, report.data(), report.size()) >= 0)
+        return {};
+    // hidapi keeps the ioctl's errno; a failure without one still fails.
+    return HidStatus::failed(errno != 0 ? errno : EIO);
 }
 
 HidReadResult HidapiHandle::readInputReport(std::span<uint8_t> buffer, std::chrono::milliseconds timeout)

@@ -19,7 +19,7 @@ public:
     HidapiHandle(const HidapiHandle&) = delete;
     HidapiHandle& operator=(const HidapiHandle&) = delete;
 
-    bool sendFeatureReport(std::span<const uint8_t> report) override;
+    HidStatus sendFeatureReport(std::span<const uint8_t> report) override;
     HidReadResult readInputReport(std::span<uint8_t> buffer, std::chrono::milliseconds timeout) override;
     void stopReading() override;
 

@@ -4,6 +4,7 @@
 #include "platform/hid/HidapiHandle.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <hidapi/hidapi.h>
 #include <linux/hidraw.h>
@@ -87,8 +88,16 @@ std::unique_ptr<HidHandle> HidrawTransport::open(const std::string& path, HidAcc
 {
     (void)access; // hidraw nodes open read-write either way
     hid_device* device = hid_open_path(path.c_str());
-    if (!device)
+    if (!device) {
+        // hidapi does not keep the open's errno: ask the node once more, the
+        // way hidapi opens it, to tell "no permission" from "gone".
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        m_lastOpenError = fd < 0 ? errno : EIO;
+        if (fd >= 0)
+            ::close(fd);
         return nullptr;
+    }
+    m_lastOpenError = 0;
     return std::make_unique<HidapiHandle>(device);
 }
 

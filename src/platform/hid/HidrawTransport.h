@@ -18,10 +18,14 @@ class HidrawTransport : public HidTransport {
 public:
     std::vector<HidCollectionEntry> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path, HidAccess access) override;
+    int lastOpenError() const override { return m_lastOpenError; }
 
     // The report descriptor of a node such as /dev/hidraw3; nullopt when it
     // cannot be read.
     static std::optional<std::vector<uint8_t>> readReportDescriptor(const std::string& devicePath);
+
+private:
+    int m_lastOpenError = 0;
 };
 
 } // namespace z3

@@ -39,8 +39,10 @@ std::unique_ptr<VirtualHidHandle> VirtualHidHandle::connect(const std::string& s
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (socketPath.size() >= sizeof address.sun_path)
+    if (socketPath.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
         return nullptr;
+    }
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
     const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -48,12 +50,16 @@ std::unique_ptr<VirtualHidHandle> VirtualHidHandle::connect(const std::string& s
     const uint8_t hello = access == HidAccess::Read ? virtualmouse::kHelloRead : virtualmouse::kHelloWrite;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
         || send(fd, &hello, 1, MSG_NOSIGNAL) != 1) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return nullptr;
     }
     const int stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stopFd < 0) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return nullptr;
     }
     return std::unique_ptr<VirtualHidHandle>(new VirtualHidHandle(fd, stopFd, access));
@@ -72,15 +78,17 @@ VirtualHidHandle::~VirtualHidHandle()
     ::close(m_stopEvent);
 }
 
-bool VirtualHidHandle::sendFeatureReport(std::span<const uint8_t> report)
+HidStatus VirtualHidHandle::sendFeatureReport(std::span<const uint8_t> report)
 {
-    if (m_access != HidAccess::Write || report.empty() || report.size() > virtualmouse::kMaxReportBytes)
-        return false;
+    if (m_access != HidAccess::Write)
+        return HidStatus::failed(EBADF);
+    if (report.empty() || report.size() > virtualmouse::kMaxReportBytes)
+        return HidStatus::failed(EINVAL);
     m_packet[0] = virtualmouse::kFeature;
     std::copy(report.begin(), report.end(), m_packet.begin() + 1);
     const auto size = static_cast<ssize_t>(report.size() + 1);
     if (send(m_socket, m_packet.data(), static_cast<size_t>(size), MSG_NOSIGNAL) != size)
-        return false;
+        return HidStatus::failed(errno != 0 ? errno : EIO);
     // The mouse answers once the report is taken (and printed), so a send
     // that returns true has reached it.
     const auto deadline = Clock::now() + kAckTimeout;
@@ -89,13 +97,19 @@ bool VirtualHidHandle::sendFeatureReport(std::span<const uint8_t> report)
         const int ready = poll(&fd, 1, pollMs(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
-            return false;
+        if (ready < 0)
+            return HidStatus::failed(errno);
+        if (ready == 0)
+            return HidStatus::failed(ETIMEDOUT);
         uint8_t answer = 0;
         const ssize_t got = recv(m_socket, &answer, 1, 0);
         if (got < 0 && errno == EINTR)
             continue;
-        return got == 1 && answer == virtualmouse::kAck;
+        if (got < 0)
+            return HidStatus::failed(errno);
+        if (got == 0)
+            return HidStatus::failed(ENODEV); // the mouse hung up: unplugged
+        return answer == virtualmouse::kAck ? HidStatus{} : HidStatus::failed(EIO);
     }
 }
 

@@ -17,10 +17,11 @@ class VirtualHidHandle : public HidHandle {
 public:
     // Connects to the mouse's socket and announces the access; nullptr when
     // nobody listens there.
+    // nullptr with errno set when the mouse cannot be reached.
     static std::unique_ptr<VirtualHidHandle> connect(const std::string& socketPath, HidAccess access);
     ~VirtualHidHandle() override;
 
-    bool sendFeatureReport(std::span<const uint8_t> report) override;
+    HidStatus sendFeatureReport(std::span<const uint8_t> report) override;
     HidReadResult readInputReport(std::span<uint8_t> buffer, std::chrono::milliseconds timeout) override;
     void stopReading() override;
 

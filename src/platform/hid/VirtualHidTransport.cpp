@@ -5,6 +5,7 @@
 #include "platform/hid/VirtualMouseFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -105,9 +106,13 @@ std::vector<HidCollectionEntry> VirtualHidTransport::enumerate()
 
 std::unique_ptr<HidHandle> VirtualHidTransport::open(const std::string& path, HidAccess access)
 {
-    if (!rootIsPrivate() || !isMouseFolder(path))
+    if (!rootIsPrivate() || !isMouseFolder(path)) {
+        m_lastOpenError = ENOENT;
         return nullptr;
-    return VirtualHidHandle::connect(path + "/" + std::string(virtualmouse::kSocketFile), access);
+    }
+    auto handle = VirtualHidHandle::connect(path + "/" + std::string(virtualmouse::kSocketFile), access);
+    m_lastOpenError = handle ? 0 : errno;
+    return handle;
 }
 
 } // namespace z3

@@ -16,12 +16,14 @@ public:
 
     std::vector<HidCollectionEntry> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path, HidAccess access) override;
+    int lastOpenError() const override { return m_lastOpenError; }
 
 private:
     bool rootIsPrivate() const;
     bool isMouseFolder(const std::string& path) const;
 
     std::string m_root;
+    int m_lastOpenError = 0;
 };
 
 } // namespace z3

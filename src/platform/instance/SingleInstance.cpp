@@ -3,8 +3,11 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,34 +18,68 @@ constexpr char kRestoreRequest[] = "restore\n";
 constexpr int kReplyWaitMs = 1000;
 constexpr int kRequestWaitMs = 200;
 
-// Fills an abstract-namespace address: sun_path starts with NUL and the
-// name follows without a terminator.
-socklen_t abstractAddress(const QByteArray& name, sockaddr_un& address)
+// A folder that only this user can reach: a real folder (not a link), owned
+// by the user, with no permissions for group or others.
+bool isPrivateFolder(const QByteArray& path)
+{
+    struct stat info { };
+    return !path.isEmpty() && lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+}
+
+bool socketAddress(const QByteArray& path, sockaddr_un& address)
 {
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    const auto length = std::min<size_t>(name.size(), sizeof address.sun_path - 1);
-    std::memcpy(address.sun_path + 1, name.constData(), length);
-    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    if (static_cast<size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
 }
 
 } // namespace
 
-QString SingleInstance::socketName(const QString& name)
+QString SingleInstance::privateFolder()
 {
-    return name + QLatin1Char('-') + QString::number(getuid());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return QString::fromLocal8Bit(runtime);
+    // No runtime folder (a plain su, a service): a folder of our own in /tmp.
+    // Another user may have made it first; then it is not ours to use.
+    const QByteArray fallback = "/tmp/zerrat-z3-" + QByteArray::number(getuid());
+    mkdir(fallback.constData(), 0700);
+    return isPrivateFolder(fallback) ? QString::fromLocal8Bit(fallback) : QString();
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent)
-    , m_name(name)
 {
+    const QString folder = privateFolder();
+    if (folder.isEmpty())
+        return; // nowhere safe to meet another copy: run on our own
+    const QByteArray base = (folder + QLatin1Char('/') + name).toLocal8Bit();
+    m_socketPath = base + ".sock";
+
+    const int lockFd = ::open((base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd < 0)
+        return;
+    if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        // Held by a running copy; any other error: run on our own.
+        m_role = errno == EWOULDBLOCK ? Role::Second : Role::First;
+        close(lockFd);
+        return;
+    }
+    m_lockFd = lockFd;
+
+    // We hold the lock: any socket file left is a dead copy's.
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, address))
+        return;
+    unlink(m_socketPath.constData());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return;
-    sockaddr_un address;
-    const socklen_t length = abstractAddress(socketName(name).toUtf8(), address);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd, 8) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
         close(fd);
         return;
     }
@@ -60,18 +97,24 @@ void SingleInstance::startListening()
 SingleInstance::~SingleInstance()
 {
     m_notifier.reset();
-    if (m_listenFd >= 0)
+    if (m_listenFd >= 0) {
         close(m_listenFd);
+        unlink(m_socketPath.constData());
+    }
+    // Closing the lock last: a copy starting now finds no socket of ours.
+    if (m_lockFd >= 0)
+        close(m_lockFd);
 }
 
 bool SingleInstance::askFirstToRestore() const
 {
+    sockaddr_un address;
+    if (m_role != Role::Second || !socketAddress(m_socketPath, address))
+        return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    sockaddr_un address;
-    const socklen_t length = abstractAddress(socketName(m_name).toUtf8(), address);
-    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0
+    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
         && send(fd, kRestoreRequest, sizeof kRestoreRequest - 1, MSG_NOSIGNAL)
             == static_cast<ssize_t>(sizeof kRestoreRequest - 1);
     if (sent) {
@@ -90,8 +133,8 @@ void SingleInstance::acceptPending()
         const int client = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             return;
-        // Only a copy of the same user may restore this window: the abstract
-        // namespace has no file permissions, so check the peer's credentials.
+        // The folder is private, but check the peer anyway: only a copy of
+        // the same user may restore this window.
         ucred peer{};
         socklen_t peerLength = sizeof peer;
         const bool sameUser

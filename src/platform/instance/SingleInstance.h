@@ -8,21 +8,27 @@ class QSocketNotifier;
 
 namespace z3 {
 
-// One running copy per user. The first copy binds a Unix socket in the
-// abstract namespace whose name carries the user id: binding is atomic, the
-// kernel frees the name when the process ends (even when killed), and another
-// user's copy binds another name. A second copy connects and asks the first to
-// show its main window restored.
+// One running copy per user. The first copy holds an exclusive lock on
+// `<folder>/<name>.lock` and listens on the Unix socket `<folder>/<name>.sock`;
+// a second copy fails to take the lock, connects and asks the first to show
+// its main window restored. The kernel drops the lock when the process ends
+// (even when killed); the next first copy replaces the stale socket.
+//
+// The folder is the user's runtime folder ($XDG_RUNTIME_DIR), else
+// /tmp/zerrat-z3-<uid>; it is used only when it is a real folder owned by
+// this user with no access for others (mode 0700), so no other user can
+// take the name first. Without such a folder the copy runs as a first copy
+// on its own (never refusing to start) and serves no restore requests.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Role { First, Second };
 
-    // `name` is the lock's base name; the user id is appended.
+    // `name` is the lock's base name.
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    Role role() const { return m_listenFd >= 0 ? Role::First : Role::Second; }
+    Role role() const { return m_role; }
 
     // First copy, once the Qt application exists: serve restore requests.
     void startListening();
@@ -31,8 +37,9 @@ public:
     // when the first copy cannot be reached; callers exit silently either way.
     bool askFirstToRestore() const;
 
-    // The socket name in the abstract namespace (without the leading NUL).
-    static QString socketName(const QString& name);
+    // The private folder that holds the lock and the socket; empty when
+    // there is none (see above).
+    static QString privateFolder();
 
 signals:
     // A copy of the same user asked this one to show its window.
@@ -41,7 +48,9 @@ signals:
 private:
     void acceptPending();
 
-    QString m_name;
+    Role m_role = Role::First;
+    QByteArray m_socketPath;
+    int m_lockFd = -1;
     int m_listenFd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -1,7 +1,9 @@
 #include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +58,82 @@ std::string folderOf(const std::string& path)
     return cut == 0 ? "/" : path.substr(0, cut);
 }
 
+// Follows symbolic links (at most 40, as the kernel does) to the file a
+// save must replace; a missing final target is the file to create.
+std::string resolveLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info { };
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<size_t>(length) >= link.size())
+            return path;
+        link.resize(static_cast<size_t>(length));
+        path = link.front() == '/' ? link : folderOf(path) + "/" + link;
+    }
+    return path;
+}
+
+std::string baseNameOf(const std::string& path)
+{
+    const auto cut = path.rfind('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Temporary files of a save are "<file>.tmp-XXXXXX" beside the file.
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 6;
+
+// Creates and locks a fresh temporary file for a save of `target`. A cleanup
+// in another process may take a file in the moment between its creation and
+// the lock; then try another one.
+int createLockedTemporary(const std::string& target, std::string& temporary)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = target + std::string(kTemporaryInfix) + "XXXXXX";
+        const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat opened { };
+        struct stat named { };
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0
+            && lstat(temporary.c_str(), &named) == 0 && opened.st_ino == named.st_ino
+            && opened.st_dev == named.st_dev)
+            return fd;
+        close(fd);
+    }
+    return -1;
+}
+
 } // namespace
+
+void removeStaleTemporaries(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    const std::string prefix = baseNameOf(path) + std::string(kTemporaryInfix);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporarySuffixLength)
+            continue;
+        const std::string stale = folder + "/" + std::string(name);
+        FileDescriptor file(open(stale.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        // A save in progress holds its lock: leave that file alone.
+        if (file.get() < 0 || flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Remove it only if the name still refers to the file we locked.
+        struct stat opened { };
+        struct stat named { };
+        if (fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode) && lstat(stale.c_str(), &named) == 0
+            && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+            unlink(stale.c_str());
+    }
+    closedir(dir);
+}
 
 FileSystem::ReadResult PosixFileSystem::readFile(const std::string& path, size_t maxBytes) const
 {
@@ -97,22 +174,36 @@ FileSystem::ReadResult PosixFileSystem::readFile(const std::string& path, size_t
 
 bool PosixFileSystem::writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    std::string temporary = path + ".XXXXXX";
-    FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    // Through a symbolic link the save replaces the link's target: the link
+    // stays (the user may keep config.ini elsewhere on purpose).
+    const std::string target = resolveLinks(path);
+    removeStaleTemporaries(target);
+    std::string temporary;
+    FileDescriptor file(createLockedTemporary(target, temporary));
     if (file.get() < 0)
         return false;
 
-    // Keep the old file's permissions; a new file gets the usual 0644.
+    // Keep the old file's owner where we may (root saving a user's file)
+    // and its permissions; a new file gets the usual 0644. The owner goes
+    // first: a change of owner clears set-id bits.
     struct stat old { };
-    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = fchmod(file.get(), mode) == 0 && writeAll(file.get(), bytes)
-        && fsync(file.get()) == 0 && file.closeChecked();
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+    const bool existed = stat(target.c_str(), &old) == 0;
+    if (existed && (old.st_uid != geteuid() || old.st_gid != getegid())) {
+        // Not allowed for an ordinary user; the file is then theirs.
+        [[maybe_unused]] const int ignored = fchown(file.get(), old.st_uid, old.st_gid);
+    }
+    const mode_t mode = existed ? (old.st_mode & 07777) : 0644;
+    // The temporary file stays locked until it has been renamed, so that a
+    // concurrent cleanup (removeStaleTemporaries) never takes it.
+    const bool written
+        = fchmod(file.get(), mode) == 0 && writeAll(file.get(), bytes) && fsync(file.get()) == 0;
+    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
     }
+    file.closeChecked();
     // Make the rename itself durable.
-    FileDescriptor folder(open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         fsync(folder.get());
     return true;

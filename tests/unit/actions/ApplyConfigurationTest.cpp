@@ -13,7 +13,9 @@ TEST(ApplyConfiguration, DefaultsSendEightPaddedReportsInOrder)
 {
     // Code 6 (DPI cycle) is handled on the host: the mouse reports button 6.
     DeviceFixture f;
-    EXPECT_TRUE(f.session.applyConfiguration());
+    const ApplyResult result = f.session.applyConfiguration();
+    EXPECT_TRUE(result.ok()) << result.description();
+    EXPECT_EQ(result.reportsSent, 8);
     EXPECT_EQ(f.sent(),
         (Reports{"07 10 01 01 00 00 00 00", "07 10 02 02 00 00 00 00", "07 10 03 03 00 00 00 00",
             "07 10 04 04 00 00 00 00", "07 10 05 05 00 00 00 00", "07 10 06 1F 00 00 00 00",
@@ -137,7 +139,7 @@ TEST(ApplyConfiguration, RecordsCurConfigAppliedStateAndProfileInOneSave)
     f.model.profileIndex = 3;
     f.model.buttonFunctionCode[2] = 40;
     f.model.dpiLevel = 1;
-    EXPECT_TRUE(f.session.applyConfiguration());
+    EXPECT_TRUE(f.session.applyConfiguration().ok());
     EXPECT_EQ(f.files.writes, 1);
     EXPECT_EQ(f.ini("Init", "CurConfig"), "3");
     EXPECT_EQ(f.ini("Config6", "K2"), "40");
@@ -151,14 +153,16 @@ TEST(ApplyConfiguration, AFailedSaveOrAbsentMouseStillRunsTheRest)
     f.files.failWrites = true;
     f.transport.unplugAll();
     f.model.buttonFunctionCode[1] = 38;
-    EXPECT_FALSE(f.session.applyConfiguration());
+    const ApplyResult result = f.session.applyConfiguration();
+    EXPECT_FALSE(result.reachedMouse());
+    EXPECT_FALSE(result.saved());
     EXPECT_FALSE(f.model.driverRunning);
     EXPECT_EQ(f.model.promptButton, 1);
 
     // No mouse found at all: nothing to send to, nothing breaks.
     DeviceFixture none;
     none.link.reset();
-    EXPECT_TRUE(none.session.applyConfiguration());
+    EXPECT_FALSE(none.session.applyConfiguration().reachedMouse());
     EXPECT_TRUE(none.sent().empty());
 }
 

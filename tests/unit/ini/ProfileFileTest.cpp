@@ -1,6 +1,7 @@
 #include "core/ini/ProfileFile.h"
 
 #include "platform/posix/PosixFileSystem.h"
+#include "support/FileSizeLimit.h"
 #include "support/MemoryFileSystem.h"
 #include "support/TempDir.h"
 
@@ -178,15 +179,19 @@ TEST_F(PosixProfileFile, SavesAtomicallyAndKeepsPermissions)
 
 TEST_F(PosixProfileFile, AFailedSaveLeavesTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const auto path = dir.file("config.ini");
     test::writeFile(path, "[A]\nK=1\n");
-    chmod(dir.path().c_str(), 0500);
     auto file = ProfileFile::load(files, path);
     file.write("A", "K", "2");
-    EXPECT_FALSE(file.save(files, path));
-    chmod(dir.path().c_str(), 0700);
+    if (geteuid() == 0) {
+        // Root writes into read-only folders: fail the write by its size.
+        test::FileSizeLimit limit(2);
+        EXPECT_FALSE(file.save(files, path));
+    } else {
+        chmod(dir.path().c_str(), 0500);
+        EXPECT_FALSE(file.save(files, path));
+        chmod(dir.path().c_str(), 0700);
+    }
     EXPECT_EQ(test::readFile(path), "[A]\nK=1\n");
 }
 

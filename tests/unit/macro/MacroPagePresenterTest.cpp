@@ -214,6 +214,19 @@ TEST_F(MacroPagePresenterTest, ImportAndExportGoThroughTheChosenFiles)
     EXPECT_EQ(view.name, "kept");
 }
 
+TEST_F(MacroPagePresenterTest, AFailedSaveTellsTheUserWhichFile)
+{
+    addMacro(u"mine");
+    openPage();
+    files.failWrites = true;
+    view.exportAnswer = "/home/u/out.dat";
+    page.onButton(1); // export
+    page.onButton(5); // repeat count: saves Macro.dat
+    EXPECT_EQ(messages.shown,
+        (std::vector<std::string>{"无法保存 /home/u/out.dat：请检查该文件夹是否存在、可写，磁盘是否已满",
+            "无法保存 /app/Macro.dat：请检查该文件夹是否存在、可写，磁盘是否已满"}));
+}
+
 TEST_F(MacroPagePresenterTest, KeyFilterConsumesEscapeReturnAndF10Keys)
 {
     const struct {
