@@ -19,7 +19,10 @@ start_xvfb() {
   fi
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  # -noreset: without it the server resets whenever its last client leaves,
+  # and a program started in that moment cannot connect (a test that ends
+  # the configurator and starts it again would fail now and then).
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   read -r number <"$fifo"
   rm -f "$fifo"
