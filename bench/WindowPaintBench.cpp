@@ -11,6 +11,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/PlanPainter.h"
+#include "platform/skin/SilentLayoutLoad.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -44,13 +45,7 @@ struct Fixture {
     Fixture()
     {
         ensureGuiApplication();
-        struct Quiet final : SkinMessageSink {
-            void showMessage(std::string_view) override { }
-            void closeProgram() override { }
-        } sink;
-        PosixFileSystem files;
-        SkinRowReader reader(files, sink);
-        SkinLoader(reader, sink, skinsDirectory().toStdString()).loadLayouts(layouts);
+        layouts = loadLayoutsSilently(skinsDirectory().toStdString());
         for (int button = 1; button <= kButtonCount; ++button)
             model.buttonFunctionCode[button] = button;
         for (int stage = 1; stage <= kStageCount; ++stage) {

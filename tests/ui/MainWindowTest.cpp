@@ -10,6 +10,7 @@
 #include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/skin/SilentLayoutLoad.h"
 #include "support/NullAdapters.h"
 #include "support/TempDir.h"
 
@@ -144,13 +145,7 @@ protected:
     MainWindow& window()
     {
         if (!m_window) {
-            struct Quiet final : SkinMessageSink {
-                void showMessage(std::string_view) override { }
-                void closeProgram() override { }
-            } sink;
-            PosixFileSystem files;
-            SkinRowReader reader(files, sink);
-            SkinLoader(reader, sink, skins.string()).loadLayouts(layouts);
+            layouts = loadLayoutsSilently(skins.string());
             model.profileIndex = 1;
             for (int button = 1; button <= kButtonCount; ++button)
                 model.buttonFunctionCode[button] = button;

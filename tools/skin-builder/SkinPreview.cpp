@@ -10,6 +10,7 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/PlanPainter.h"
+#include "platform/skin/SilentLayoutLoad.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -53,13 +54,7 @@ public:
         : m_dir(skinsDir)
     {
         // The layouts as the program reads them from the written files.
-        struct Quiet final : SkinMessageSink {
-            void showMessage(std::string_view) override { }
-            void closeProgram() override { }
-        } sink;
-        PosixFileSystem files;
-        SkinRowReader reader(files, sink);
-        SkinLoader(reader, sink, skinsDir.toStdString()).loadLayouts(m_layouts);
+        m_layouts = loadLayoutsSilently(skinsDir.toStdString());
     }
 
     QImage page(const Scene& scene) const;
