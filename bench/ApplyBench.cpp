@@ -10,6 +10,7 @@
 #include "platform/hid/SystemHidTransport.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/NullAdapters.h"
+#include "support/TempDir.h"
 
 #include <QProcess>
 #include <QThread>
@@ -26,25 +27,16 @@ namespace {
 namespace fs = std::filesystem;
 using SteadyClock = std::chrono::steady_clock;
 
-fs::path temporaryFolder(const char* name)
-{
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        std::abort();
-    return pattern;
-}
-
 // A virtual mouse in a private folder, found through Z3_VIRTUAL_MOUSE_DIR.
 class BenchMouse {
 public:
     BenchMouse()
-        : m_folder(temporaryFolder("z3bench-mice"))
     {
-        setenv("Z3_VIRTUAL_MOUSE_DIR", m_folder.c_str(), 1);
+        setenv("Z3_VIRTUAL_MOUSE_DIR", m_folder.path().c_str(), 1);
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "z3-virtual-mouse";
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QString::fromStdString(program.string()), {"--name", "bench"});
-        for (int i = 0; i < 100 && !fs::exists(m_folder / "bench"); ++i)
+        for (int i = 0; i < 100 && !fs::exists(m_folder.path() / "bench"); ++i)
             QThread::msleep(50);
         QThread::msleep(100);
     }
@@ -54,11 +46,10 @@ public:
         m_process.closeWriteChannel();
         if (!m_process.waitForFinished(3000))
             m_process.kill();
-        fs::remove_all(m_folder);
     }
 
 private:
-    fs::path m_folder;
+    test::TempDir m_folder;
     QProcess m_process;
 };
 
@@ -70,8 +61,7 @@ public:
 // The program's objects around one discovered virtual mouse.
 struct BenchDevice {
     BenchDevice()
-        : folder(temporaryFolder("z3bench-apply"))
-        , store(files, (folder / "config.ini").string())
+        : store(files, folder.file("config.ini"))
     {
         transport = makeSystemHidTransport();
         NoHotplug registrar;
@@ -82,15 +72,13 @@ struct BenchDevice {
         for (int s = 1; s <= kStageCount; ++s)
             model.dpiStageEnabled[s] = 1;
     }
-    ~BenchDevice() { fs::remove_all(folder); }
-
-    fs::path folder;
+    test::TempDir folder;
     PosixFileSystem files;
     ConfigStore store;
     std::unique_ptr<HidTransport> transport;
     DeviceLink link;
     ConfigModel model;
-    test::NullDeviceUi ui;
+    test::NullProgramUi ui;
     PromptBlinkThread blink{model, ui};
     DeviceSession session{model, link, store, ui, blink};
     bool present = false;

@@ -2,9 +2,9 @@
 // profile section) as one atomic save, against rewriting the file once per
 // key the way the Windows profile-string functions do; and loading a
 // profile. All on a real config.ini holding every section.
-#include "BenchFolder.h"
 #include "core/config/ConfigStore.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace z3 {
 namespace {
 
 // A config.ini holding every section, as a long-used program folder has.
-std::string writeFullConfig(const bench::BenchFolder& folder)
+std::string writeFullConfig(const test::TempDir& folder)
 {
     const std::string path = folder.file("config.ini");
     std::ofstream out(path);
@@ -49,7 +49,7 @@ ConfigModel sampleModel()
 
 void BM_ApplyFileWorkOneSave(benchmark::State& state)
 {
-    const bench::BenchFolder folder;
+    const test::TempDir folder;
     PosixFileSystem files;
     ConfigStore store(files, writeFullConfig(folder));
     const ConfigModel model = sampleModel();
@@ -61,7 +61,7 @@ BENCHMARK(BM_ApplyFileWorkOneSave)->Unit(benchmark::kMicrosecond);
 // The same writes, each as its own read-modify-write of the whole file.
 void BM_ApplyFileWorkPerKeyRewrite(benchmark::State& state)
 {
-    const bench::BenchFolder folder;
+    const test::TempDir folder;
     PosixFileSystem files;
     ConfigStore store(files, writeFullConfig(folder));
     const ConfigModel model = sampleModel();
@@ -84,7 +84,7 @@ BENCHMARK(BM_ApplyFileWorkPerKeyRewrite)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadProfile(benchmark::State& state)
 {
-    const bench::BenchFolder folder;
+    const test::TempDir folder;
     PosixFileSystem files;
     ConfigStore store(files, writeFullConfig(folder));
     ConfigModel model;

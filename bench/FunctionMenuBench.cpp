@@ -2,11 +2,10 @@
 // menu's first paint (the two menu pictures decoded and drawn, the ten
 // labels laid out), on the offscreen platform with the default skin (read
 // from ../app/skins next to this binary).
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "ui/main/FileDialogs.h"
@@ -40,9 +39,7 @@ std::string defaultSkins()
     return (exe.parent_path().parent_path() / "app" / "skins").string();
 }
 
-struct Quiet final : SkinMessageSink, UserMessages, FileDialogs {
-    void showMessage(std::string_view) override { }
-    void closeProgram() override { }
+struct NoDialogs final : FileDialogs {
     std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
 };
@@ -68,12 +65,13 @@ protected:
 void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
 {
     ensureApplication();
-    Quiet quiet;
+    SilentProgramUi quiet;
+    NoDialogs dialogs;
     PosixFileSystem files;
     SkinRowReader reader(files, quiet);
     SkinLayouts layouts;
     const std::string skins = defaultSkins();
-    if (!SkinLoader(reader, quiet, skins).loadLayouts(layouts)) {
+    if (!SkinLoader(reader, skins).loadLayouts(layouts)) {
         state.SkipWithError("default skin not found");
         return;
     }
@@ -83,7 +81,7 @@ void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
     ConfigModel model;
     MacroStore macros;
     const MainWindowContext context{window, layouts, QString::fromStdString(skins), QString(), model, macros,
-        quiet, quiet, [] {}, [] {}, [] {}};
+        dialogs, quiet, [] {}, [] {}, [] {}};
     const auto menu = createFunctionMenu(context);
     FirstPaint watch;
     QApplication::instance()->installEventFilter(&watch);

@@ -113,7 +113,7 @@ void BM_InputReportToFirstInjectedKey(benchmark::State& state)
     DeviceLink link;
     test::MemoryFileSystem files;
     ConfigStore store(files, "/nonexistent/config.ini");
-    test::NullDeviceUi ui;
+    test::NullProgramUi ui;
     PromptBlinkThread blink(model, ui);
     DeviceSession session(model, link, store, ui, blink);
     MacroStore macros;

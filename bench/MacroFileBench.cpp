@@ -1,12 +1,12 @@
 // Loading and saving a full macro store (12 macros of 255 steps) through a
 // real Macro.dat in a temporary folder, and the text codec alone. The save
 // includes the atomic replacement (temporary file, fsync, rename).
-#include "BenchFolder.h"
+#include "core/app/ProgramUi.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroFileCodec.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -15,9 +15,13 @@
 namespace z3 {
 namespace {
 
-class NoMessages final : public UserMessages {
+// A full store loads without a message; any message is a fault.
+class NoMessages final : public ProgramUi {
 public:
+    void requestRepaint() override { }
+    void postMessage(std::string_view) override { std::abort(); }
     void showMessage(std::string_view) override { std::abort(); }
+    void closeWindow() override { std::abort(); }
 };
 
 void fillFullStore(MacroStore& store)
@@ -40,7 +44,7 @@ void fillFullStore(MacroStore& store)
 
 void BM_SaveFullMacroFile(benchmark::State& state)
 {
-    const bench::BenchFolder folder;
+    const test::TempDir folder;
     PosixFileSystem files;
     MacroStore store;
     fillFullStore(store);
@@ -53,7 +57,7 @@ BENCHMARK(BM_SaveFullMacroFile)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullMacroFile(benchmark::State& state)
 {
-    const bench::BenchFolder folder;
+    const test::TempDir folder;
     PosixFileSystem files;
     MacroStore saved;
     fillFullStore(saved);

@@ -2,9 +2,9 @@
 // a full store (12 macros of 255 steps: the controls created, the macro list
 // filled and the current macro's 509 lines shown) and filling the event list
 // of a 255-step macro again (choosing a macro in the list).
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "core/skin/SkinLayouts.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/main/FileDialogs.h"
@@ -33,10 +33,6 @@ struct NoDialogs final : FileDialogs {
     std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
 };
 
-struct NoMessages final : UserMessages {
-    void showMessage(std::string_view) override { }
-};
-
 // A plain window and a macro page over a store of `macros` macros of 255
 // steps each.
 struct PageRig {
@@ -45,7 +41,7 @@ struct PageRig {
     ConfigModel model;
     MacroStore store;
     NoDialogs dialogs;
-    NoMessages messages;
+    SilentProgramUi messages;
     std::unique_ptr<MacroPage> page;
 
     explicit PageRig(int macros)

@@ -2,6 +2,7 @@
 // report, and how fast an input report reaches a blocked reader.
 #include "platform/hid/VirtualHidTransport.h"
 #include "platform/hid/VirtualMouseDevice.h"
+#include "support/TempDir.h"
 
 #include <array>
 #include <atomic>
@@ -17,7 +18,7 @@ namespace {
 class ServedMouse {
 public:
     ServedMouse()
-        : m_root(makeRoot())
+        : m_root(m_folder.file("mice"))
         , m_device(
               m_root, z3::VirtualMouseDevice::Options{}, [](const std::vector<uint8_t>&) {}, nullptr)
     {
@@ -37,20 +38,12 @@ public:
         m_stop = true;
         m_thread.join();
         m_device.unplug();
-        std::filesystem::remove_all(std::filesystem::path(m_root).parent_path());
     }
     const std::string& root() const { return m_root; }
     std::string path() const { return m_device.path(); }
 
 private:
-    static std::string makeRoot()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "z3bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern + "/mice";
-    }
-
+    z3::test::TempDir m_folder;
     std::string m_root;
     z3::VirtualMouseDevice m_device;
     std::atomic<bool> m_stop{false};

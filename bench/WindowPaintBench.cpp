@@ -5,7 +5,6 @@
 // page's pictures for every paint (the naive way). And the prompt blink's
 // repaint, which draws only the area that changed.
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/window/PaintPlan.h"
 #include "platform/posix/PosixFileSystem.h"

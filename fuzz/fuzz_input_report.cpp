@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     test::MemoryFileSystem files;
     ConfigStore store(files, "/config.ini");
     DeviceLink link; // no mouse: every send fails quietly
-    test::NullDeviceUi ui;
+    test::NullProgramUi ui;
     PromptBlinkThread blink(model, ui);
     DeviceSession session(model, link, store, ui, blink);
     MacroStore macros;

@@ -2,11 +2,11 @@
 // the store never holds more than twelve macros, `current` names one of them
 // (or 0), and saving what was loaded and loading it again gives the same
 // records byte for byte.
+#include "core/app/ProgramUi.h"
 #include "core/io/FileSystem.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroFileCodec.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "support/MemoryFileSystem.h"
 
 #include <cstdint>
@@ -14,20 +14,11 @@
 #include <map>
 #include <string>
 
-namespace {
-
-class IgnoredMessages final : public z3::UserMessages {
-public:
-    void showMessage(std::string_view) override { }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     z3::test::MemoryFileSystem files;
     files.files["/in.dat"] = std::string(reinterpret_cast<const char*>(data), size);
-    IgnoredMessages messages;
+    z3::SilentProgramUi messages;
 
     z3::MacroStore store;
     z3::loadMacroFile(store, files, "/in.dat", messages);

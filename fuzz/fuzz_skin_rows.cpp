@@ -2,10 +2,11 @@
 // files and checks what it promises: rows split into exactly the fields the
 // comma rule gives, values no longer than 259 characters take part, a row
 // with more than six commas is reported, and nothing else is.
+#include "core/app/ProgramUi.h"
 #include "core/io/FileSystem.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
+#include "core/text/UserTexts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,15 +28,18 @@ public:
     bool writeFileAtomically(const std::string&, std::string_view) override { std::abort(); }
 };
 
-class CountingSink final : public z3::SkinMessageSink {
+// Every file is readable here: the only message may be the bad row's.
+class CountingSink final : public z3::ProgramUi {
 public:
+    void requestRepaint() override { std::abort(); }
+    void postMessage(std::string_view) override { std::abort(); }
     void showMessage(std::string_view text) override
     {
-        if (text != kBadRow)
-            std::abort(); // every file is readable here
+        if (text != z3::text::kBadSkinRow)
+            std::abort();
         ++badRows;
     }
-    void closeProgram() override { std::abort(); }
+    void closeWindow() override { std::abort(); }
     int badRows = 0;
 };
 
@@ -67,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     files.bytes = bytes;
     CountingSink sink;
     z3::SkinRowReader reader(files, sink);
-    z3::SkinLoader loader(reader, sink, "/skins");
+    z3::SkinLoader loader(reader, "/skins");
     z3::SkinLayouts layouts;
     if (!loader.loadLayouts(layouts) || !loader.loadWarningLayout(layouts.warning))
         std::abort();

@@ -11,6 +11,8 @@
 # 4. FLOOD (20000) input reports plus random garbage into `z3ctl listen`:
 #    how long it takes to work through them, its memory before and after,
 #    and that it still acts afterwards.
+# FUZZ_MODE (check) is check, which only reads the corpora, or grow, which
+# also merges the new inputs into fuzz/corpus/ (then commit them).
 # PARTS (1234) picks the parts to run. Needs the release build (make build)
 # and, for 1, the fuzz build (make fuzz-build). Prints one figure line per
 # part; exits 1 on any fault.
@@ -22,6 +24,7 @@ KILLS=${KILLS:-1000}
 UNPLUGS=${UNPLUGS:-200}
 FLOOD=${FLOOD:-20000}
 PARTS=${PARTS:-1234}
+FUZZ_MODE=${FUZZ_MODE:-check}
 source "$root/tests/e2e/lib.sh"
 source "$root/tests/e2e/virtual_mouse_lib.sh"
 app_dir=$(make_app_copy)
@@ -43,7 +46,7 @@ part() { [[ $PARTS == *$1* ]]; }
 if part 1; then
 echo "== 1. fuzz targets, ${FUZZ_SECONDS}s each"
 if [ -d "$root/build-fuzz/bin" ]; then
-  bash "$root/scripts/run-fuzzers.sh" "$root/build-fuzz/bin" "$FUZZ_SECONDS" check || fault "a fuzz target found a fault"
+  bash "$root/scripts/run-fuzzers.sh" "$root/build-fuzz/bin" "$FUZZ_SECONDS" "$FUZZ_MODE" || fault "a fuzz target found a fault"
 else
   fault "no fuzz build (make fuzz-build)"
 fi

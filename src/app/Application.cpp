@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "core/macro/MacroFile.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
+#include "core/text/UserTexts.h"
 #include "platform/input/HostInputFactory.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/popups/FunctionMenu.h"
@@ -14,34 +14,31 @@
 namespace z3 {
 
 Application::Application(AppPaths paths)
-    : m_paths(std::move(paths))
-    , m_configStore(m_files, m_paths.configIni())
-    , m_commands({m_model, m_configStore, m_macros, m_files, m_paths, m_messages,
-          [this] { m_session.applyConfiguration(); }})
-    , m_window(std::make_unique<MainWindow>(MainWindow::Services{m_layouts, m_model, m_macros, m_commands,
-          m_promptBlink, QString::fromStdString(m_paths.skinsDirectory()),
-          QString::fromStdString(m_paths.dataDirectory())}))
-    , m_ui(*m_window)
-    , m_messages(m_window.get())
-    , m_promptBlink(m_model, m_ui)
-    , m_session(m_model, m_link, m_configStore, m_ui, m_promptBlink)
-    , m_listener({m_model, m_link, m_session, m_macros, m_shell, m_ui,
-          [this] {
-              // Said once, at the listener's start, when keys cannot reach
-              // every application.
-              return createListenerHostInput(InjectionMode::Auto,
-                  {[](std::string_view line) { std::cerr << line << std::endl; },
-                      [this](std::string_view notice) { m_ui.showMessage(notice); }});
-          }})
-    , m_connection(m_link, *this)
+    : m_services({std::move(paths), m_ui,
+        [this] {
+            // Said once, at the listener's start, when keys cannot reach
+            // every application.
+            return createListenerHostInput(InjectionMode::Auto,
+                {[](std::string_view line) { std::cerr << line << std::endl; },
+                    [this](std::string_view notice) { m_ui.postMessage(notice); }});
+        }})
+    , m_commands({m_services.model(), m_services.configStore(), m_services.macros(), m_services.files(),
+          m_services.paths(), m_ui, [this] { m_services.apply(); }})
+    , m_window(std::make_unique<MainWindow>(
+          MainWindow::Services{m_layouts, m_services.model(), m_services.macros(), m_commands,
+              m_services.promptBlink(), QString::fromStdString(m_services.paths().skinsDirectory()),
+              QString::fromStdString(m_services.paths().dataDirectory())}))
+    , m_connection(m_services.link(), m_services.model(), m_ui)
 {
+    m_ui.attach(*m_window);
     m_window->setCloseHandler([this] { closeProgram(); });
 }
 
 Application::~Application()
 {
-    // The listener reads the link and the model: stop it before they go.
-    m_listener.stop();
+    // The workers read the link and the model: stop them before the window
+    // and the services go.
+    m_services.stopWorkers();
 }
 
 MainWindowContext Application::context()
@@ -49,12 +46,12 @@ MainWindowContext Application::context()
     return MainWindowContext{
         .window = *m_window,
         .layouts = m_layouts,
-        .skinsDirectory = QString::fromStdString(m_paths.skinsDirectory()),
-        .dataDirectory = QString::fromStdString(m_paths.dataDirectory()),
-        .model = m_model,
-        .macros = m_macros,
+        .skinsDirectory = QString::fromStdString(m_services.paths().skinsDirectory()),
+        .dataDirectory = QString::fromStdString(m_services.paths().dataDirectory()),
+        .model = m_services.model(),
+        .macros = m_services.macros(),
         .fileDialogs = m_window->fileDialogs(),
-        .messages = m_messages,
+        .messages = m_ui,
         .repaintWindow = [this] { m_window->update(); },
         .restoreWindow = [this] { m_window->restore(); },
         .closeProgram = [this] { closeProgram(); },
@@ -73,43 +70,44 @@ void Application::installPlugins()
 
 bool Application::start()
 {
-    // The listener starts first and waits for the mouse by itself.
-    m_listener.start();
-    m_promptBlink.startIfIdle();
+    m_services.startWorkers();
 
-    SkinRowReader reader(m_files, *this);
-    SkinLoader loader(reader, *this, m_paths.skinsDirectory());
-    if (!loader.loadLayouts(m_layouts))
+    SkinRowReader reader(m_services.files(), m_ui);
+    SkinLoader loader(reader, m_services.paths().skinsDirectory());
+    if (!loader.loadLayouts(m_layouts)) {
+        closeProgram();
         return false;
+    }
 
     // The mask and the main page's pictures decode on worker threads while
     // the profile, the macros and the mouse come up; nothing shows before
     // the shape is applied (below), so the order the user sees is the same.
     m_window->preloadSkin();
 
-    m_model.profileIndex = m_configStore.readCurConfig();
-    m_configStore.loadProfile(m_model, m_model.profileIndex);
-
-    if (!loader.loadWarningLayout(m_layouts.warning))
+    m_services.loadProfile();
+    if (!loader.loadWarningLayout(m_layouts.warning)) {
+        closeProgram();
         return false;
-    loadMacroFile(m_macros, m_files, m_paths.macroDat(), m_messages);
+    }
+    m_services.loadMacros();
     installPlugins();
 
-    m_model.devicePresent = m_connection.discover();
-    if (!m_model.devicePresent) {
-        m_messages.showMessage(DeviceMessageText::InsertMouse);
+    ConfigModel& model = m_services.model();
+    model.devicePresent = m_connection.discover();
+    if (!model.devicePresent) {
+        m_ui.showMessage(text::kInsertMouse);
         closeProgram();
         return false;
     }
     // Give the mouse a moment after opening its collections.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    m_session.applyConfiguration();
+    m_services.apply();
     // The shape is the window's before it is first shown.
     m_window->applyShape();
 
     // Waking from sleep (and going to sleep) sends the configuration again:
     // the mouse may have lost it.
-    m_power = std::make_unique<PowerEvents>([this] { m_session.applyConfiguration(); });
+    m_power = std::make_unique<PowerEvents>([this] { m_services.apply(); });
     return true;
 }
 
@@ -119,17 +117,6 @@ void Application::showWindow(WindowStart start)
         m_tray->hideToTray();
     else
         m_window->show();
-}
-
-bool Application::rediscover()
-{
-    return m_connection.discover();
-}
-
-void Application::closeProgram()
-{
-    const auto input = createHostInput();
-    m_session.closeProgram(*input);
 }
 
 } // namespace z3

@@ -4,12 +4,13 @@
 #include "core/app/AppPaths.h"
 #include "core/app/AutostartEntry.h"
 #include "core/app/DataDirectory.h"
+#include "core/text/UserTexts.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/ExecutablePath.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "ui/common/AppIdentity.h"
-#include "ui/main/WindowDeviceUi.h"
+#include "ui/main/WindowProgramUi.h"
 
 #include <QApplication>
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     const z3::ResolvedPaths resolved = z3::resolveAppPaths(appDirectory, files);
     z3::Application application(resolved.paths);
     if (!resolved.unwritableFolder.empty())
-        z3::showFixedMessage(nullptr, z3::unwritableDataFolderMessage(resolved.unwritableFolder));
+        z3::showFixedMessage(nullptr, z3::text::unwritableDataFolder(resolved.unwritableFolder));
     if (!application.start())
         return 0;
     QObject::connect(

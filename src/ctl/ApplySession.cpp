@@ -3,6 +3,7 @@
 #include "core/app/AppIdentity.h"
 #include "core/config/ConfigRules.h"
 #include "core/device/Discovery.h"
+#include "core/text/UserTexts.h"
 #include "platform/instance/SingleInstance.h"
 
 #include <ostream>
@@ -11,22 +12,6 @@ namespace z3::ctl {
 
 namespace {
 
-// No window: repaints have nothing to do, message boxes become lines on
-// standard error.
-class ConsoleDeviceUi final : public DeviceUi {
-public:
-    explicit ConsoleDeviceUi(std::ostream& err)
-        : m_err(err)
-    { }
-    void invalidateWindow() override { }
-    void showMessage(std::string_view text) override { m_err << text << std::endl; }
-    void deleteTrayIcon() override { }
-    void destroyWindow() override { }
-
-private:
-    std::ostream& m_err;
-};
-
 class NoHotplugRegistration final : public HotplugRegistrar {
 public:
     void registerForNotifications() override { }
@@ -34,12 +19,10 @@ public:
 
 } // namespace
 
-ApplySession::ApplySession(CtlContext& context)
+ApplySession::ApplySession(CtlContext& context, Listener listener)
     : m_context(context)
-    , m_store(m_files, context.paths.configIni())
-    , m_ui(std::make_unique<ConsoleDeviceUi>(context.err))
-    , m_promptBlink(m_model, *m_ui)
-    , m_session(m_model, m_link, m_store, *m_ui, m_promptBlink)
+    , m_ui(context.err)
+    , m_services({context.paths, m_ui, std::move(listener.makeInput), std::move(listener.observeActions)})
 { }
 
 ApplySession::~ApplySession() = default;
@@ -60,23 +43,22 @@ bool ApplySession::discover(Report report)
     if (!m_transport)
         m_transport = m_context.makeTransport();
     NoHotplugRegistration registrar;
-    const bool present = z3::discover(*m_transport, m_link, registrar).present;
-    m_model.devicePresent = present;
+    const bool present = z3::discover(*m_transport, m_services.link(), registrar).present;
+    m_services.model().devicePresent = present;
     if (!present && report == Report::Absence)
-        m_context.err << DeviceMessageText::InsertMouse << std::endl;
+        m_ui.writeLine(text::kInsertMouse);
     return present;
 }
 
 ApplyResult ApplySession::loadAndApply(std::optional<int32_t> profile)
 {
-    m_model.profileIndex = profile ? *profile : m_store.readCurConfig();
-    m_store.loadProfile(m_model, m_model.profileIndex);
-    return m_session.applyConfiguration();
+    m_services.loadProfile(profile);
+    return m_services.apply();
 }
 
 std::string ApplySession::statusLine() const
 {
-    ConfigModel shown = m_model;
+    ConfigModel shown = m_services.model();
     shown.promptBlinkOn = true;
     return statusLineText(shown);
 }

@@ -1,13 +1,8 @@
 #pragma once
 
+#include "ConsoleProgramUi.h"
 #include "CtlCommand.h"
-#include "core/config/ConfigModel.h"
-#include "core/config/ConfigStore.h"
-#include "core/device/DeviceLink.h"
-#include "core/device/DeviceSession.h"
-#include "core/device/DeviceUi.h"
-#include "core/device/PromptBlinkThread.h"
-#include "platform/posix/PosixFileSystem.h"
+#include "app/ProgramServices.h"
 
 #include <memory>
 #include <optional>
@@ -15,12 +10,18 @@
 
 namespace z3::ctl {
 
-// The device side of the configurator without its window, for `apply` and
-// `listen`: discovery, the profile load and the apply exactly as the program
-// runs them, on config.ini in the program folder.
+// The configurator's services without its window, for `apply` and `listen`:
+// discovery, the profile load and the apply exactly as the program runs
+// them, on config.ini in the program folder; messages go to standard error.
 class ApplySession {
 public:
-    explicit ApplySession(CtlContext& context);
+    // `listener` is what `listen` runs: how its listener sends keys and who
+    // hears of its actions. `apply` starts no listener and passes nothing.
+    struct Listener {
+        std::function<std::unique_ptr<HostInput>()> makeInput;
+        HostActionThread::ActionObserver observeActions;
+    };
+    explicit ApplySession(CtlContext& context, Listener listener = {});
     ~ApplySession();
 
     // Exit status when the configurator is running (it owns the mouse), else
@@ -40,22 +41,14 @@ public:
     // (the prompt's button number visible).
     std::string statusLine() const;
 
-    ConfigModel& model() { return m_model; }
-    DeviceLink& link() { return m_link; }
-    DeviceSession& session() { return m_session; }
-    DeviceUi& ui() { return *m_ui; }
-    const FileSystem& files() const { return m_files; }
+    ProgramServices& services() { return m_services; }
+    ConsoleProgramUi& ui() { return m_ui; }
 
 private:
     CtlContext& m_context;
     std::unique_ptr<HidTransport> m_transport;
-    PosixFileSystem m_files;
-    ConfigModel m_model;
-    ConfigStore m_store;
-    DeviceLink m_link;
-    std::unique_ptr<DeviceUi> m_ui;
-    PromptBlinkThread m_promptBlink;
-    DeviceSession m_session;
+    ConsoleProgramUi m_ui;
+    ProgramServices m_services;
 };
 
 // Parses a profile number 1..5; nothing for anything else.

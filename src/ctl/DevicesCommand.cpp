@@ -2,8 +2,8 @@
 
 #include "InjectOption.h"
 #include "core/device/DeviceProblems.h"
-#include "core/device/DeviceUi.h"
 #include "core/device/Discovery.h"
+#include "core/text/UserTexts.h"
 #include "platform/input/HostInputFactory.h"
 
 #include <cstdio>
@@ -47,7 +47,7 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     if (const std::string notice = choice.noticeText(); !notice.empty())
         context.err << notice << '\n';
     if (result.matches.empty()) {
-        context.err << DeviceMessageText::InsertMouse << '\n';
+        context.err << text::kInsertMouse << '\n';
         return kExitNoMouse;
     }
     const auto problems = linkProblems(link);

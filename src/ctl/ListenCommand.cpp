@@ -2,12 +2,7 @@
 
 #include "ApplySession.h"
 #include "InjectOption.h"
-#include "core/device/HostActionThread.h"
-#include "core/macro/MacroFile.h"
-#include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "platform/input/HostInputFactory.h"
-#include "platform/shell/DesktopShellActions.h"
 
 #include <csignal>
 #include <ctime>
@@ -20,17 +15,6 @@ namespace z3::ctl {
 namespace {
 
 constexpr int kRediscoverySeconds = 1;
-
-class ConsoleMessages final : public UserMessages {
-public:
-    explicit ConsoleMessages(std::ostream& err)
-        : m_err(err)
-    { }
-    void showMessage(std::string_view text) override { m_err << text << std::endl; }
-
-private:
-    std::ostream& m_err;
-};
 
 // SIGINT and SIGTERM are blocked in every thread (so the worker threads
 // inherit the mask) and taken synchronously by the main thread.
@@ -67,33 +51,29 @@ int runListen(CtlContext& context, std::span<const std::string> args)
         return kExitFailure;
     }
     StopSignals signals;
-    ApplySession session(context);
+    std::mutex outputMutex;
+    // Standard error is this program's message path: the notice that host
+    // functions cannot send keys is logged there, not said twice. (The
+    // listener makes its injector when it starts, after `session` is built.)
+    ApplySession session(context,
+        {[&] {
+             const auto logLine = [&session](std::string_view line) { session.ui().writeLine(line); };
+             return createListenerHostInput(*injection, {logLine, {}});
+         },
+            [&](const std::string& action) {
+                std::lock_guard lock(outputMutex);
+                context.out << action << std::endl;
+            }});
     if (const auto refused = session.refuseWhileConfiguratorRuns())
         return *refused;
     if (!session.discover())
         return kExitNoMouse;
 
-    MacroStore macros;
-    ConsoleMessages messages(context.err);
-    loadMacroFile(macros, session.files(), context.paths.macroDat(), messages);
+    ProgramServices& services = session.services();
+    services.loadMacros();
     session.loadAndApply(std::nullopt);
-    context.err << session.statusLine() << std::endl;
-
-    std::mutex outputMutex;
-    DesktopShellActions shell;
-    // Standard error is this program's message path: the notice that host
-    // functions cannot send keys is logged there, not said twice.
-    const auto logLine = [&](std::string_view line) {
-        std::lock_guard lock(outputMutex);
-        context.err << line << std::endl;
-    };
-    const InjectionNotices notices{logLine, {}};
-    HostActionThread listener({session.model(), session.link(), session.session(), macros, shell,
-                                  session.ui(), [&] { return createListenerHostInput(*injection, notices); }},
-        [&](const std::string& action) {
-            std::lock_guard lock(outputMutex);
-            context.out << action << std::endl;
-        });
+    session.ui().writeLine(session.statusLine());
+    HostActionThread& listener = services.listener();
     listener.start();
 
     // A mouse whose open read handle fails has gone away: look for it once
@@ -101,16 +81,15 @@ int runListen(CtlContext& context, std::span<const std::string> args)
     // never opened (an odd layout) is not looked for again and again.
     bool lost = false;
     while (!signals.wait(kRediscoverySeconds)) {
-        if (!lost && listener.readsFailing() && session.link().readState() == DeviceLink::HandleState::Open)
+        if (!lost && listener.readsFailing() && services.link().readState() == DeviceLink::HandleState::Open)
             lost = true;
         if (lost && session.discover(ApplySession::Report::Quietly)) {
             lost = false;
             session.loadAndApply(std::nullopt);
-            std::lock_guard lock(outputMutex);
-            context.err << session.statusLine() << std::endl;
+            session.ui().writeLine(session.statusLine());
         }
     }
-    listener.stop();
+    services.stopWorkers();
     return kExitOk;
 }
 

@@ -13,4 +13,10 @@ fi
 if grep 'z3core.dir' "$build/compile_commands.json" | grep -qi 'qt6'; then
   echo "core is compiled with Qt on its include path"; exit 1
 fi
+# z3ctl runs without a window: neither it nor the services it shares with
+# the program include the widget layer.
+bad=$(grep -nE '#\s*include\s*"ui/' "$root"/src/ctl/* "$root"/src/app/ProgramServices.* || true)
+if [ -n "$bad" ]; then
+  echo "z3ctl or the shared services include ui headers:"; echo "$bad"; exit 1
+fi
 echo "core layering: ok"

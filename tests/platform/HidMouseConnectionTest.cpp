@@ -11,24 +11,15 @@
 namespace z3 {
 namespace {
 
-// The program's side of hot-plug: presence, discovery, the close path.
-class ProgramHost : public DeviceHotplugHost {
-public:
-    bool devicePresent() const override { return present; }
-    void setDevicePresent(bool value) override { present = value; }
-    bool rediscover() override
-    {
-        ++discoveries;
-        return connection->discover();
-    }
-    void deleteTrayIcon() override { trayDeleted = true; }
-    void destroyMainWindow() override { windowDestroyed = true; }
+// The program's side of hot-plug: the presence flag and the close path.
+struct ProgramHost final : ProgramUi {
+    void requestRepaint() override { }
+    void postMessage(std::string_view) override { }
+    void showMessage(std::string_view) override { }
+    void closeWindow() override { ++closes; }
 
-    MouseConnection* connection = nullptr;
-    bool present = false;
-    int discoveries = 0;
-    bool trayDeleted = false;
-    bool windowDestroyed = false;
+    ConfigModel model;
+    int closes = 0;
 };
 
 template <typename Condition> bool pumpUntil(Condition condition)
@@ -45,32 +36,29 @@ TEST(HidMouseConnection, FindsAVirtualMouseAndFollowsItsPlugAndUnplug)
     const std::string root = temp.file("mice");
     DeviceLink link;
     ProgramHost host;
-    MouseConnection connection(link, host, std::make_unique<VirtualHidTransport>(root), root);
-    host.connection = &connection;
+    MouseConnection connection(link, host.model, host, std::make_unique<VirtualHidTransport>(root), root);
 
     // Absent at first: nothing found, nothing registered.
     EXPECT_FALSE(connection.discover());
     test::VirtualMouseServer mouse(root, VirtualMouseDevice::Options{});
     ASSERT_EQ(mouse.run([](VirtualMouseDevice& d) { return d.plug(); }), std::nullopt);
 
-    host.present = connection.discover();
-    ASSERT_TRUE(host.present);
+    host.model.devicePresent = connection.discover();
+    ASSERT_TRUE(host.model.devicePresent);
     EXPECT_EQ(link.devicePath(), root + "/z3");
     EXPECT_EQ(link.inputReportLength(), 8u);
     EXPECT_EQ(link.featureReportLength(), 8u);
     EXPECT_TRUE(link.sendFeatureReport(std::array<uint8_t, 8>{7, 0x20}));
     EXPECT_EQ(mouse.features().size(), 1u);
 
-    // Unplug and plug again while absent: the arrival runs discovery.
-    host.present = false;
+    // Unplugged: absent, and the window closes once. Plugged again while
+    // absent: the arrival runs discovery, which finds it.
     mouse.run([](VirtualMouseDevice& d) { d.unplug(); });
-    ASSERT_TRUE(pumpUntil([&] { return host.windowDestroyed; }));
-    EXPECT_TRUE(host.trayDeleted);
-    EXPECT_FALSE(host.present);
-    EXPECT_EQ(host.discoveries, 0);
+    ASSERT_TRUE(pumpUntil([&] { return host.closes > 0; }));
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_FALSE(host.model.devicePresent);
     ASSERT_EQ(mouse.run([](VirtualMouseDevice& d) { return d.plug(); }), std::nullopt);
-    ASSERT_TRUE(pumpUntil([&] { return host.present; }));
-    EXPECT_EQ(host.discoveries, 1);
+    ASSERT_TRUE(pumpUntil([&] { return host.model.devicePresent.load(); }));
     EXPECT_TRUE(link.sendFeatureReport(std::array<uint8_t, 8>{7, 0x20}));
 }
 

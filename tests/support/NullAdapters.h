@@ -1,19 +1,13 @@
 #pragma once
 
-#include "core/device/DeviceUi.h"
+#include "core/app/ProgramUi.h"
 #include "core/host/ShellActions.h"
 
 namespace z3::test {
 
 // Adapters that do nothing, for benchmarks and fuzz targets that exercise
 // the device code without a window or a desktop.
-class NullDeviceUi final : public DeviceUi {
-public:
-    void invalidateWindow() override { }
-    void showMessage(std::string_view) override { }
-    void deleteTrayIcon() override { }
-    void destroyWindow() override { }
-};
+using NullProgramUi = SilentProgramUi;
 
 class NullShellActions final : public ShellActions {
 public:

@@ -7,9 +7,9 @@
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
 #include "core/macro/StepText.h"
-#include "core/macro/UserMessages.h"
 #include "core/skin/SkinLayouts.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/RecordingProgramUi.h"
 #include "support/TempDir.h"
 #include "ui/macro/EventListWidget.h"
 #include "ui/main/FileDialogs.h"
@@ -49,10 +49,7 @@ struct FakeDialogs final : FileDialogs {
     }
 };
 
-struct Messages final : UserMessages {
-    std::vector<std::string> shown;
-    void showMessage(std::string_view text) override { shown.emplace_back(text); }
-};
+using Messages = test::RecordingProgramUi;
 
 // X keycodes (evdev + 8).
 constexpr quint32 kXA = 38;
@@ -283,7 +280,7 @@ TEST_F(MacroPageTest, NamesTypedIntoTheEditBecomeMacrosByTheStoresRules)
     w().nameEdit()->setText("thirteenth");
     page->pressButton(New);
     EXPECT_EQ(w().macroList()->count(), MacroStoreData::kMaxMacros);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MacroPageTest, TheContextMenuInsertsAndDeletesStepsAtTheClickedLine)
@@ -526,7 +523,7 @@ TEST_F(MacroPageTest, RepeatSettingsAreSavedToMacroDatInTheDataFolder)
     ASSERT_EQ(reread.count(), 1);
     EXPECT_EQ(reread.record(0).repeatFlag, 1);
     EXPECT_EQ(reread.record(0).repeatCount(), 65535);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

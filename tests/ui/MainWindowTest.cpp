@@ -7,7 +7,6 @@
 #include "core/device/PromptBlinkThread.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/skin/SilentLayoutLoad.h"
@@ -186,7 +185,7 @@ protected:
     MacroStore macros;
     Log log;
     RecordingCommands commands{log};
-    test::NullDeviceUi deviceUi;
+    test::NullProgramUi deviceUi;
     PromptBlinkThread promptBlink{model, deviceUi};
     std::unique_ptr<MainWindow> m_window;
 };

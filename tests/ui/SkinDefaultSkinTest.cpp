@@ -5,15 +5,14 @@
 #include "core/ini/ProfileFile.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/DecimalPrefix.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/skin/MaskRegion.h"
 #include "platform/skin/SkinPicture.h"
+#include "support/RecordingProgramUi.h"
 #include "support/TempDir.h"
 
 #include <QFileInfo>
@@ -28,23 +27,17 @@
 namespace z3 {
 namespace {
 
-class RecordingSink : public SkinMessageSink, public UserMessages {
-public:
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
-    void closeProgram() override { ++closeRequests; }
-    std::vector<std::string> messages;
-    int closeRequests = 0;
-};
+using RecordingSink = test::RecordingProgramUi;
 
 class DefaultSkin : public testing::Test {
 protected:
     void SetUp() override
     {
         SkinRowReader reader(m_files, m_sink);
-        SkinLoader loader(reader, m_sink, kSkins);
+        SkinLoader loader(reader, kSkins);
         ASSERT_TRUE(loader.loadLayouts(m_layouts));
         ASSERT_TRUE(loader.loadWarningLayout(m_layouts.warning));
-        ASSERT_TRUE(m_sink.messages.empty());
+        ASSERT_TRUE(m_sink.shown().empty());
         const auto outline = loadWindowRegion(picture(skin_files::kMainMask));
         ASSERT_TRUE(outline);
         m_outline = *outline;
@@ -294,7 +287,7 @@ TEST_F(DefaultInstallData, PresetsAreCompleteAndKeepTheRulesOfTheModel)
         MacroStore store;
         RecordingSink messages;
         loadMacroFile(store, files, path, messages);
-        EXPECT_TRUE(messages.messages.empty()) << path;
+        EXPECT_TRUE(messages.shown().empty()) << path;
         EXPECT_GT(store.count(), highestMacro) << path;
         for (int i = 0; i < store.count(); ++i) {
             EXPECT_FALSE(store.record(i).nameView().empty()) << path << " " << i;

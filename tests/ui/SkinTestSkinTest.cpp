@@ -4,11 +4,11 @@
 #include "core/ini/ProfileFile.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/skin/SkinPicture.h"
 #include "platform/skin/WindowShape.h"
+#include "support/RecordingProgramUi.h"
 
 #include <QColor>
 #include <cstdlib>
@@ -49,18 +49,14 @@ TEST(TestSkin, EveryPictureIsItsListedColourAndTheColoursStayApart)
 
 TEST(TestSkin, LayoutsLoadOnAGrid)
 {
-    struct Sink : SkinMessageSink {
-        void showMessage(std::string_view) override { ++messages; }
-        void closeProgram() override { ++messages; }
-        int messages = 0;
-    } sink;
+    test::RecordingProgramUi sink;
     PosixFileSystem files;
     SkinRowReader reader(files, sink);
-    SkinLoader loader(reader, sink, kTestSkin);
+    SkinLoader loader(reader, kTestSkin);
     SkinLayouts layouts;
     ASSERT_TRUE(loader.loadLayouts(layouts));
     ASSERT_TRUE(loader.loadWarningLayout(layouts.warning));
-    EXPECT_EQ(sink.messages, 0);
+    EXPECT_TRUE(sink.shown().empty());
     for (int i : {0, 9, 10, 79}) {
         const auto& r = layouts.main[static_cast<size_t>(i)];
         EXPECT_EQ(r.x, (i % 10) * 80 + 4) << i;
@@ -75,14 +71,11 @@ TEST(TestSkin, LayoutsLoadOnAGrid)
 
 TEST(TestSkin, MainWindowShapeCutsTheMaskAndThreeOfTheFourControls)
 {
-    struct Sink : SkinMessageSink {
-        void showMessage(std::string_view) override { }
-        void closeProgram() override { }
-    } sink;
+    SilentProgramUi sink;
     PosixFileSystem files;
     SkinRowReader reader(files, sink);
     SkinLayouts layouts;
-    ASSERT_TRUE(SkinLoader(reader, sink, kTestSkin).loadLayouts(layouts));
+    ASSERT_TRUE(SkinLoader(reader, kTestSkin).loadLayouts(layouts));
     const auto shape
         = WindowShape::load(QString::fromStdString(kTestSkin + "/main_mask.jpg"), layouts.controls);
     ASSERT_TRUE(shape.isShaped());

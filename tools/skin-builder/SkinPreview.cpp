@@ -4,7 +4,6 @@
 #include "core/config/ConfigRules.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/window/PaintPlan.h"
 #include "platform/posix/PosixFileSystem.h"

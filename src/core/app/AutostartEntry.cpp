@@ -1,5 +1,7 @@
 #include "core/app/AutostartEntry.h"
 
+#include "core/text/UserTexts.h"
+
 namespace z3 {
 
 std::string autostartFilePath(std::string_view xdgConfigHome, std::string_view home)
@@ -51,9 +53,11 @@ std::optional<std::string> autostartEntry(std::string_view programPath)
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Zerrat Z3\n"
-           "Name[zh_CN]=Zerrat Z3游戏鼠标\n"
-           "Comment=Starts the Zerrat Z3 configurator in the tray, so that the mouse's host functions work\n"
-           "Exec="
+           "Name[zh_CN]="
+        + std::string(text::kMainWindowTitle)
+        + "\n"
+          "Comment=Starts the Zerrat Z3 configurator in the tray, so that the mouse's host functions work\n"
+          "Exec="
         + *program + " " + kTrayStartOption
         + "\n"
           "Icon=zerrat-z3\n"

@@ -54,12 +54,3 @@ std::vector<std::string> seedDataDirectory(FileSystem& files, const AppPaths& pa
 }
 
 } // namespace z3
-
-namespace z3 {
-
-std::string unwritableDataFolderMessage(const std::string& folder)
-{
-    return "无法写入配置文件夹：\n" + folder + "\n本次运行中的更改将不会被保存。";
-}
-
-} // namespace z3

@@ -36,12 +36,3 @@ std::string chooseDataDirectory(const DataDirectoryFacts& facts);
 std::vector<std::string> seedDataDirectory(FileSystem& files, const AppPaths& paths);
 
 } // namespace z3
-
-namespace z3 {
-
-// What the user is told when the data folder cannot be written: settings
-// and macros work for this run, but changes are not saved (and files already
-// there stay as they are).
-std::string unwritableDataFolderMessage(const std::string& folder);
-
-} // namespace z3

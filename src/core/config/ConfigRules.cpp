@@ -1,5 +1,7 @@
 #include "core/config/ConfigRules.h"
 
+#include "core/text/UserTexts.h"
+
 #include <algorithm>
 
 namespace z3 {
@@ -110,9 +112,8 @@ std::string_view activeDpiText(const ConfigModel& model)
 std::string statusLineText(const ConfigModel& model)
 {
     if (model.driverRunning)
-        return "驱动运行中...";
-    const std::string number = model.promptBlinkOn ? std::to_string(model.promptButton.load()) : " ";
-    return "配置完成，请点击鼠标第[" + number + "]键运行驱动";
+        return std::string(text::kDriverRunning);
+    return text::configuredPrompt(model.promptBlinkOn ? std::to_string(model.promptButton.load()) : " ");
 }
 
 } // namespace z3

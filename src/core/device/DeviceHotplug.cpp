@@ -22,13 +22,12 @@ void DeviceHotplug::onDeviceChange(const HotplugEvent& event)
     if (event.type == HotplugEvent::Type::Other || !matchesSavedPath(event.path, m_link.devicePath()))
         return;
     if (event.type == HotplugEvent::Type::Arrival) {
-        if (!m_host.devicePresent())
-            m_host.setDevicePresent(m_host.rediscover());
+        if (!m_model.devicePresent)
+            m_model.devicePresent = m_rediscover();
         return;
     }
-    m_host.setDevicePresent(false);
-    m_host.deleteTrayIcon();
-    m_host.destroyMainWindow();
+    m_model.devicePresent = false;
+    m_ui.closeWindow();
 }
 
 } // namespace z3

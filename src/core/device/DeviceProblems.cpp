@@ -1,6 +1,7 @@
 #include "core/device/DeviceProblems.h"
 
 #include "core/device/MouseIds.h"
+#include "core/text/UserTexts.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -18,7 +19,7 @@ bool isRole(const HidCollectionEntry& entry, CollectionRole role)
 
 std::string osError(int error)
 {
-    return error == 0 ? std::string("unknown error") : std::string(std::strerror(error));
+    return error == 0 ? std::string(text::kUnknownError) : std::string(std::strerror(error));
 }
 
 bool isPermission(int error)
@@ -28,11 +29,7 @@ bool isPermission(int error)
 
 std::string openFailureText(CollectionRole role, const std::string& path, int error)
 {
-    if (isPermission(error)) {
-        return "没有权限打开" + collectionName(role) + " " + path + " (" + osError(error)
-            + ")：请安装 udev 规则 70-zerrat-z3.rules，然后重新插入鼠标";
-    }
-    return "无法打开" + collectionName(role) + " " + path + " (" + osError(error) + ")：请重新插入鼠标";
+    return text::openFailure(collectionName(role), path, osError(error), isPermission(error));
 }
 
 std::string collectionProblem(const DeviceLink& link, CollectionRole role)
@@ -51,23 +48,18 @@ std::string collectionProblem(const DeviceLink& link, CollectionRole role)
         if (!isRole(entry, role))
             continue;
         const unsigned length = read ? entry.inputReportLength : entry.featureReportLength;
-        return collectionName(role) + " " + entry.path + " 的" + (read ? "输入" : "特性") + "报告长度 "
-            + std::to_string(length) + " 不可用 (应为 1.." + std::to_string(mouse::kMaxReportLength)
-            + ")：这不是可用的 Zerrat Z3";
+        return text::unusableReportLength(
+            collectionName(role), entry.path, read, length, mouse::kMaxReportLength);
     }
-    return "鼠标没有提供" + collectionName(role) + "：请重新插入鼠标";
+    return text::collectionMissing(collectionName(role));
 }
 
 } // namespace
 
 std::string collectionName(CollectionRole role)
 {
-    char text[64];
-    if (role == CollectionRole::Read)
-        std::snprintf(text, sizeof text, "按键接口 (0x%04X)", mouse::kReadUsagePage);
-    else
-        std::snprintf(text, sizeof text, "配置接口 (0x%04X)", mouse::kWriteUsagePage);
-    return text;
+    const bool read = role == CollectionRole::Read;
+    return text::collectionName(read, read ? mouse::kReadUsagePage : mouse::kWriteUsagePage);
 }
 
 std::vector<std::string> linkProblems(const DeviceLink& link)
@@ -85,16 +77,15 @@ std::string sendFailureText(const FeatureReport& report, const DeviceLink& link,
     char bytes[16];
     std::snprintf(bytes, sizeof bytes, "%02X %02X %02X %02X", report.reportId,
         static_cast<unsigned>(report.command), report.parameter1, report.parameter2);
-    std::string text = std::string("配置未发送到鼠标：报告 ") + bytes + " ";
     switch (link.writeState()) {
     case DeviceLink::HandleState::Open:
-        return text + "未能发送到" + collectionName(CollectionRole::Write) + " "
-            + link.writeCapabilities().path + " (" + osError(error) + ")：请重新插入鼠标后再试";
+        return text::reportWriteFailed(
+            bytes, collectionName(CollectionRole::Write), link.writeCapabilities().path, osError(error));
     case DeviceLink::HandleState::OpenFailed:
     case DeviceLink::HandleState::NotOpened:
         break;
     }
-    return text + "未发送：" + collectionProblem(link, CollectionRole::Write);
+    return text::reportNotSent(bytes, collectionProblem(link, CollectionRole::Write));
 }
 
 } // namespace z3

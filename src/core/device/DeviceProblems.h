@@ -2,7 +2,7 @@
 
 #include "core/device/DeviceLink.h"
 #include "core/device/FeatureReport.h"
-#include "core/io/SaveFailureText.h"
+#include "core/text/UserTexts.h"
 
 #include <string>
 #include <vector>

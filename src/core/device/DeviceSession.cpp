@@ -17,7 +17,7 @@ constexpr int kAltKeyUps = 6;
 } // namespace
 
 DeviceSession::DeviceSession(
-    ConfigModel& model, DeviceLink& link, ConfigStore& store, DeviceUi& ui, PromptBlinkThread& promptBlink)
+    ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui, PromptBlinkThread& promptBlink)
     : m_model(model)
     , m_link(link)
     , m_store(store)
@@ -59,7 +59,7 @@ void DeviceSession::tellUser(const ApplyResult& result)
     }
     if (m_failureShown)
         return;
-    m_ui.showMessage(result.description());
+    m_ui.postMessage(result.description());
     m_failureShown = true;
 }
 
@@ -77,7 +77,7 @@ ApplyResult DeviceSession::applyLocked()
 
     for (int button = 1; button <= kButtonCount; ++button) {
         if (m_model.buttonFunctionCode[button] == kColourPickerCode) {
-            m_ui.showMessage(DeviceMessageText::ColourPickerInvalid);
+            m_ui.postMessage(text::kColourPickerInvalid);
             m_model.buttonFunctionCode[button] = kColourPickerReplacement;
         }
         const auto translation = translateFunctionCode(m_model.buttonFunctionCode[button]);
@@ -105,11 +105,11 @@ ApplyResult DeviceSession::applyLocked()
     m_model.appliedLedStatus = m_model.ledStatus.load();
     sendDpiLed(result);
 
-    m_ui.invalidateWindow();
+    m_ui.requestRepaint();
     // What the mouse did not receive is not recorded as applied.
     const auto applied = result.reachedMouse() ? ConfigStore::Applied::Yes : ConfigStore::Applied::No;
     if (!m_store.recordApply(atStart, m_model, applied))
-        result.saveFailure = saveFailureText(m_store.path());
+        result.saveFailure = text::saveFailure(m_store.path());
     tellUser(result);
     return result;
 }
@@ -118,14 +118,13 @@ void DeviceSession::closeProgram(HostInput& input)
 {
     for (int i = 0; i < kAltKeyUps; ++i)
         input.key(vk::Menu, KeyDirection::Up);
-    m_ui.deleteTrayIcon();
     {
         // The program ends either way; a mouse that is gone needs no notice.
         std::lock_guard lock(m_lock);
         ApplyResult ignored;
         send(FeatureReport::close(), ignored);
     }
-    m_ui.destroyWindow();
+    m_ui.closeWindow();
 }
 
 int32_t DeviceSession::stepDpi(ButtonDpiAction action)
@@ -135,9 +134,9 @@ int32_t DeviceSession::stepDpi(ButtonDpiAction action)
     m_model.dpiLevel = level;
     ApplyResult result;
     sendDpiLed(result);
-    m_ui.invalidateWindow();
+    m_ui.requestRepaint();
     if (!m_store.storeDpiLevel(m_model, m_model.profileIndex))
-        result.saveFailure = saveFailureText(m_store.path());
+        result.saveFailure = text::saveFailure(m_store.path());
     tellUser(result);
     return level;
 }
@@ -150,7 +149,7 @@ int32_t DeviceSession::switchToNextProfile()
     m_model.profileIndex = next;
     m_store.loadProfile(m_model, next);
     applyLocked();
-    m_ui.invalidateWindow();
+    m_ui.requestRepaint();
     return next;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/config/ConfigStore.h"
 #include "core/device/ApplyResult.h"
 #include "core/device/DeviceLink.h"
-#include "core/device/DeviceUi.h"
 #include "core/device/FeatureReport.h"
 #include "core/device/FunctionTranslation.h"
 #include "core/device/PromptBlinkThread.h"
@@ -25,7 +25,7 @@ namespace z3 {
 // SharedValue), so the UI may edit while an operation runs.
 class DeviceSession {
 public:
-    DeviceSession(ConfigModel& model, DeviceLink& link, ConfigStore& store, DeviceUi& ui,
+    DeviceSession(ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui,
         PromptBlinkThread& promptBlink);
 
     DeviceSession(const DeviceSession&) = delete;
@@ -39,13 +39,14 @@ public:
     // mouse must report to the host turns the host actions off until the
     // arming report and starts the prompt blink. Sending stops at the first
     // report that fails (the model is still updated as for a full apply).
-    // A failed apply tells the user once through DeviceUi::showMessage;
+    // A failed apply tells the user once through ProgramUi::postMessage;
     // later failures (power events, the user pressing apply again) are not
     // shown until an apply succeeds.
     ApplyResult applyConfiguration();
 
-    // Six Alt key-ups (so no Alt stays held by a shortcut), the tray icon
-    // deleted, the close report, the main window destroyed.
+    // Six Alt key-ups (so no Alt stays held by a shortcut), the close
+    // report, then the window closed (tray icon first; queued, so it runs
+    // after the report whichever thread closes).
     void closeProgram(HostInput& input);
 
     // The listener's DPI button: moves the level, sends the DPI report and
@@ -69,7 +70,7 @@ private:
     ConfigModel& m_model;
     DeviceLink& m_link;
     ConfigStore& m_store;
-    DeviceUi& m_ui;
+    ProgramUi& m_ui;
     PromptBlinkThread& m_promptBlink;
     std::mutex m_lock;
     bool m_failureShown = false; // guarded by m_lock

@@ -102,7 +102,7 @@ void HostActionThread::handleReport(std::span<const uint8_t> report, HostInput& 
         model.driverRunning = true;
         model.promptBlinkStarted = false;
         model.promptBlinkOn = false;
-        m_services.ui.invalidateWindow();
+        m_services.ui.requestRepaint();
         announce("armed");
     }
 }

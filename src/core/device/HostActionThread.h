@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/device/DeviceLink.h"
 #include "core/device/DeviceSession.h"
-#include "core/device/DeviceUi.h"
 #include "core/device/WaitClock.h"
 #include "core/host/HostInput.h"
 #include "core/host/ShellActions.h"
@@ -40,7 +40,7 @@ public:
         DeviceSession& session;
         const MacroStore& macros;
         ShellActions& shell;
-        DeviceUi& ui;
+        ProgramUi& ui;
         // Makes the input injector on the listener thread itself (adapters
         // keep per-thread connections).
         std::function<std::unique_ptr<HostInput>()> makeInput;

@@ -13,7 +13,7 @@ bool onMainPage(const ConfigModel& model)
 
 } // namespace
 
-PromptBlinkThread::PromptBlinkThread(ConfigModel& model, DeviceUi& ui, std::chrono::milliseconds phase)
+PromptBlinkThread::PromptBlinkThread(ConfigModel& model, ProgramUi& ui, std::chrono::milliseconds phase)
     : m_model(model)
     , m_ui(ui)
     , m_phase(phase)
@@ -69,7 +69,7 @@ void PromptBlinkThread::blink()
     while (onMainPage(m_model) && !m_model.driverRunning) {
         for (int i = 0; i < kPhasesPerPageCheck; ++i) {
             m_model.promptBlinkOn = !m_model.promptBlinkOn;
-            m_ui.invalidateWindow();
+            m_ui.requestRepaint();
             if (!sleepPhase())
                 break;
         }

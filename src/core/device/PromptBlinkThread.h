@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
-#include "core/device/DeviceUi.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -23,7 +23,7 @@ namespace z3 {
 class PromptBlinkThread {
 public:
     PromptBlinkThread(
-        ConfigModel& model, DeviceUi& ui, std::chrono::milliseconds phase = std::chrono::milliseconds(500));
+        ConfigModel& model, ProgramUi& ui, std::chrono::milliseconds phase = std::chrono::milliseconds(500));
     ~PromptBlinkThread();
 
     PromptBlinkThread(const PromptBlinkThread&) = delete;
@@ -43,7 +43,7 @@ private:
     bool sleepPhase();
 
     ConfigModel& m_model;
-    DeviceUi& m_ui;
+    ProgramUi& m_ui;
     const std::chrono::milliseconds m_phase;
 
     std::mutex m_mutex;

@@ -1,17 +1,18 @@
 #include "core/macro/EventList.h"
 
+#include "core/app/ProgramUi.h"
 #include "core/macro/MacroPageView.h"
 #include "core/macro/MacroStore.h"
 #include "core/macro/StepText.h"
-#include "core/macro/UserMessages.h"
 #include "core/text/DecimalPrefix.h"
+#include "core/text/UserTexts.h"
 
 #include <algorithm>
 #include <string>
 
 namespace z3 {
 
-EventList::EventList(MacroStore& store, MacroPageView& view, UserMessages& messages)
+EventList::EventList(MacroStore& store, MacroPageView& view, ProgramUi& messages)
     : m_store(store)
     , m_view(view)
     , m_messages(messages)
@@ -43,7 +44,7 @@ void EventList::appendStepLines(int macro, int k)
     if (k > 0)
         m_view.addEventListLine(StepText::pauseLine(record.eventDelays[k - 1]));
     m_view.addEventListLine(StepText::stepLine(step));
-    m_view.invalidateWindow();
+    m_view.requestRepaint();
     m_view.selectEventListLine(m_recording ? m_view.eventListCount() - 1 : m_state.selectedLine);
 }
 
@@ -95,7 +96,7 @@ void EventList::insertStep(int position, uint8_t code, uint8_t action)
     if (inserted)
         m_state.selectedLine += 2;
     else
-        m_messages.showMessage(UserMessageText::Overflow);
+        m_messages.showMessage(text::kMacroOverflow);
 }
 
 void EventList::runCommand(int command)

@@ -6,7 +6,7 @@ namespace z3 {
 
 class MacroPageView;
 class MacroStore;
-class UserMessages;
+class ProgramUi;
 
 // Commands of the event list's context menu.
 namespace EventListCommand {
@@ -35,7 +35,7 @@ struct EventListState {
 // User-interface thread only.
 class EventList {
 public:
-    EventList(MacroStore& store, MacroPageView& view, UserMessages& messages);
+    EventList(MacroStore& store, MacroPageView& view, ProgramUi& messages);
 
     const EventListState& state() const { return m_state; }
 
@@ -93,7 +93,7 @@ private:
 
     MacroStore& m_store;
     MacroPageView& m_view;
-    UserMessages& m_messages;
+    ProgramUi& m_messages;
     EventListState m_state;
     bool m_recording = false;
     int m_editIndex = -1;

@@ -1,19 +1,19 @@
 #include "core/macro/MacroFile.h"
 
+#include "core/app/ProgramUi.h"
 #include "core/ini/ProfileFile.h"
 #include "core/io/FileSystem.h"
 #include "core/macro/MacroFileCodec.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
+#include "core/text/UserTexts.h"
 
 namespace z3 {
 
-void loadMacroFile(
-    MacroStore& store, const FileSystem& files, const std::string& path, UserMessages& messages)
+void loadMacroFile(MacroStore& store, const FileSystem& files, const std::string& path, ProgramUi& messages)
 {
     const FileSystem::ReadResult file = files.readFile(path, ProfileFile::kMaxFileBytes);
     if (file.status != FileSystem::ReadStatus::Ok)
-        messages.showMessage(UserMessageText::ConfigFileMissing);
+        messages.showMessage(text::kConfigFileMissing);
     // A file that could not be read loads as an empty document: no macros.
     const ProfileFile document
         = ProfileFile::parse(file.status == FileSystem::ReadStatus::Ok ? file.bytes : "");

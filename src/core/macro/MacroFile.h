@@ -6,15 +6,14 @@ namespace z3 {
 
 class FileSystem;
 class MacroStore;
-class UserMessages;
+class ProgramUi;
 
 // Loads the macro file at `path` into the store: its `count`, `current` and
 // first `count` records are replaced, later records are left as they were.
 // A file that is missing or cannot be read shows "找不到配置文件" and leaves
 // an empty store (count 0, current 0). Callers refresh the macro page
 // themselves. User-interface thread.
-void loadMacroFile(
-    MacroStore& store, const FileSystem& files, const std::string& path, UserMessages& messages);
+void loadMacroFile(MacroStore& store, const FileSystem& files, const std::string& path, ProgramUi& messages);
 
 // Writes the store's count and first `count` records into the macro file at
 // `path` (created when absent; other keys and sections of an existing file

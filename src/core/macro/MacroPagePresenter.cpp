@@ -1,14 +1,14 @@
 #include "core/macro/MacroPagePresenter.h"
 
 #include "core/app/AppPaths.h"
-#include "core/io/SaveFailureText.h"
+#include "core/app/ProgramUi.h"
 #include "core/macro/EventList.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroPageView.h"
 #include "core/macro/MacroRecorder.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "core/text/DecimalPrefix.h"
+#include "core/text/UserTexts.h"
 #include "core/text/Utf16.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ constexpr int32_t kMaxRepeatCount = 65535;
 } // namespace
 
 MacroPagePresenter::MacroPagePresenter(MacroStore& store, EventList& events, MacroRecorder& recorder,
-    MacroPageView& view, UserMessages& messages, FileSystem& files, const AppPaths& paths)
+    MacroPageView& view, ProgramUi& messages, FileSystem& files, const AppPaths& paths)
     : m_store(store)
     , m_events(events)
     , m_recorder(recorder)
@@ -87,14 +87,14 @@ void MacroPagePresenter::importMacros()
         return;
     loadMacroFile(m_store, m_files, *path, m_messages);
     refillMacroList();
-    m_view.invalidateWindow();
+    m_view.requestRepaint();
 }
 
 void MacroPagePresenter::exportMacros()
 {
     const auto path = m_view.chooseExportFile(m_paths.dataDirectory());
     if (path && !saveMacroFile(m_store, m_files, *path))
-        m_messages.showMessage(saveFailureText(*path));
+        m_messages.showMessage(text::saveFailure(*path));
 }
 
 void MacroPagePresenter::newMacro()
@@ -161,7 +161,7 @@ void MacroPagePresenter::applyRepeatCount()
             data.records[data.current].setRepeatCount(static_cast<uint16_t>(value));
     });
     if (!saveMacroFile(m_store, m_files, m_paths.macroDat()))
-        m_messages.showMessage(saveFailureText(m_paths.macroDat()));
+        m_messages.showMessage(text::saveFailure(m_paths.macroDat()));
 }
 
 void MacroPagePresenter::toggleRepeat()
@@ -180,7 +180,7 @@ void MacroPagePresenter::toggleRepeat()
         m_view.setRepeatCountText("1");
         m_view.setRepeatCountEnabled(false);
     }
-    m_view.invalidateWindow();
+    m_view.requestRepaint();
 }
 
 bool MacroPagePresenter::preTranslateKey(KeyMessage message)

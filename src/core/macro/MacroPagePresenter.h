@@ -10,7 +10,7 @@ class FileSystem;
 class MacroPageView;
 class MacroRecorder;
 class MacroStore;
-class UserMessages;
+class ProgramUi;
 
 // The macro page's commands over its controls: filling and selecting the
 // macro list, creating and deleting macros, the repeat setting, import and
@@ -21,7 +21,7 @@ public:
     enum class Button { Import = 0, Export, New, Remove, Record, ApplyRepeatCount, ToggleRepeat };
 
     MacroPagePresenter(MacroStore& store, EventList& events, MacroRecorder& recorder, MacroPageView& view,
-        UserMessages& messages, FileSystem& files, const AppPaths& paths);
+        ProgramUi& messages, FileSystem& files, const AppPaths& paths);
 
     // A click on button region 0..6; other regions are ignored.
     void onButton(int region);
@@ -59,7 +59,7 @@ private:
     EventList& m_events;
     MacroRecorder& m_recorder;
     MacroPageView& m_view;
-    UserMessages& m_messages;
+    ProgramUi& m_messages;
     FileSystem& m_files;
     const AppPaths& m_paths;
 };

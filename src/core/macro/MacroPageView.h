@@ -76,7 +76,7 @@ public:
 
     // Repaints the whole main window, background included (record button
     // caption, repeat button, press and release counters, macro names).
-    virtual void invalidateWindow() = 0;
+    virtual void requestRepaint() = 0;
 
     // The platform's file dialogs for "All Files(*.dat)|*.dat||", starting in
     // `folder`; nothing when the user cancels. The save dialog adds ".dat"

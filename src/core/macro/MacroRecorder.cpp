@@ -66,7 +66,7 @@ void MacroRecorder::start()
     m_view.setRepeatCountText("1");
     m_view.setRepeatCountEnabled(false);
     m_events.clear();
-    m_view.invalidateWindow(); // the record button's caption
+    m_view.requestRepaint(); // the record button's caption
 }
 
 void MacroRecorder::stop()
@@ -79,7 +79,7 @@ void MacroRecorder::stop()
         m_grab.release();
         m_grabbed = false;
     }
-    m_view.invalidateWindow();
+    m_view.requestRepaint();
 }
 
 void MacroRecorder::abandon()

@@ -1,5 +1,7 @@
 #include "core/macro/StepText.h"
 
+#include "core/text/UserTexts.h"
+
 #include <array>
 #include <string_view>
 
@@ -112,7 +114,7 @@ std::string keyName(uint8_t code)
     if (code >= 112 && code <= 135)
         return "F" + std::to_string(code - 111);
     const char* name = kNameTable[code];
-    return name != nullptr ? name : Unnamed;
+    return name != nullptr ? std::string(name) : std::string(text::kUnrecordableKey);
 }
 
 std::string stepLine(const MacroEvent& step)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/macro/MacroRecord.h"
+#include "core/text/UserTexts.h"
 
 #include <cstdint>
 #include <string>
@@ -14,13 +15,11 @@ namespace StepText {
 
 inline constexpr const char* PressMark = "[↓]";
 inline constexpr const char* ReleaseMark = "[↑]";
-// The name shown for codes that have no key name.
-inline constexpr const char* Unnamed = "不可录制";
 
 // The name of a virtual-key or mouse-button code: letters and digits as
 // themselves, named keys by their virtual-key constant without "VK_",
 // punctuation keys by their two characters, mouse buttons as "Left_Key",
-// "Right_Key", "Middle_Key", everything else "不可录制".
+// "Right_Key", "Middle_Key", everything else text::kUnrecordableKey.
 std::string keyName(uint8_t code);
 
 std::string stepLine(const MacroEvent& step);

@@ -1,6 +1,5 @@
 #include "core/skin/SkinLoader.h"
 
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/DecimalPrefix.h"
 
@@ -20,21 +19,12 @@ std::string SkinLoader::path(const char* name) const
     return m_skinsDirectory + "/" + name;
 }
 
-bool SkinLoader::fail()
-{
-    if (!m_closeRequested) {
-        m_closeRequested = true;
-        m_messages.closeProgram();
-    }
-    return false;
-}
-
 template <size_t N> bool SkinLoader::loadRegions(const std::string& file, std::array<HitRegion, N>& regions)
 {
     for (size_t i = 0; i < N; ++i) {
         const auto row = m_reader.read(file, "BUTTONPOS", static_cast<int32_t>(i));
         if (!row)
-            return fail();
+            return false;
         regions[i] = regionOf(*row);
     }
     return true;
@@ -44,7 +34,7 @@ bool SkinLoader::loadControl(const std::string& file, const char* section, int k
 {
     const auto row = m_reader.read(file, section, key);
     if (!row)
-        return fail();
+        return false;
     rect = ControlRect::fromRegion(regionOf(*row));
     return true;
 }
@@ -57,7 +47,7 @@ bool SkinLoader::loadLayouts(SkinLayouts& layouts)
     for (size_t code = 1; code < layouts.functionLabels.size(); ++code) {
         const auto row = m_reader.read(mainFile, "FUN_STRING", static_cast<int32_t>(code));
         if (!row)
-            return fail();
+            return false;
         layouts.functionLabels[code] = row->fields[0];
     }
     if (!loadRegions(path("skin_color.ini"), layouts.colour))

@@ -6,18 +6,16 @@
 
 namespace z3 {
 
-class SkinMessageSink;
 class SkinRowReader;
 
 // Fills the layout sets from the layout files of a skins folder, in the
 // order the main window's start-up reads them. When a file cannot be
-// opened, the reader has shown "找不到配置文件"; the loader then stops
-// reading, asks the sink to close the program once and returns false.
+// opened, the reader has shown text::kConfigFileMissing; the loader then
+// stops reading and returns false, and the caller closes the program.
 class SkinLoader {
 public:
-    SkinLoader(SkinRowReader& reader, SkinMessageSink& messages, std::string skinsDirectory)
+    SkinLoader(SkinRowReader& reader, std::string skinsDirectory)
         : m_reader(reader)
-        , m_messages(messages)
         , m_skinsDirectory(std::move(skinsDirectory))
     { }
 
@@ -32,13 +30,10 @@ public:
 private:
     template <size_t N> bool loadRegions(const std::string& file, std::array<HitRegion, N>& regions);
     bool loadControl(const std::string& file, const char* section, int key, ControlRect& rect);
-    bool fail();
     std::string path(const char* name) const;
 
     SkinRowReader& m_reader;
-    SkinMessageSink& m_messages;
     std::string m_skinsDirectory;
-    bool m_closeRequested = false;
 };
 
 } // namespace z3

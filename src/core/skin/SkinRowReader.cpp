@@ -1,6 +1,7 @@
 #include "core/skin/SkinRowReader.h"
 
-#include "core/skin/SkinMessages.h"
+#include "core/app/ProgramUi.h"
+#include "core/text/UserTexts.h"
 
 namespace z3 {
 
@@ -12,7 +13,7 @@ std::optional<SkinLayoutRow> SkinRowReader::read(
     auto file = m_files.readFile(path, kMaxFileBytes);
     if (file.status != FileSystem::ReadStatus::Ok) {
         m_failed = true;
-        m_messages.showMessage(SkinMessageSink::kFileNotFound);
+        m_messages.showMessage(text::kConfigFileMissing);
         return std::nullopt;
     }
     if (path != m_cachedPath || file.bytes != m_cachedBytes) {
@@ -23,7 +24,7 @@ std::optional<SkinLayoutRow> SkinRowReader::read(
     const std::string value = m_cachedFile.read(section, std::to_string(key), SkinLayoutRow::kMaxChars);
     SkinLayoutRow row = SkinLayoutRow::split(value);
     if (row.hasTooManyCommas())
-        m_messages.showMessage(SkinMessageSink::kBadRow);
+        m_messages.showMessage(text::kBadSkinRow);
     return row;
 }
 

@@ -11,13 +11,13 @@
 
 namespace z3 {
 
-class SkinMessageSink;
+class ProgramUi;
 
 // Reads layout rows (one key of one section of a skin layout file) and
 // splits them. Before every read it checks that the file can still be
 // read; the parsed document is kept while the file's bytes stay the same.
 //
-// Failures are reported through the sink with the program's fixed texts:
+// Failures are shown through the UI seam (showMessage) with fixed texts:
 // - a file that cannot be read (missing, a folder, no permission, larger
 //   than kMaxFileBytes): "找不到配置文件", shown once per reader; that read
 //   and every later one return nothing;
@@ -30,7 +30,7 @@ public:
     // being read again for each of the ~170 rows.
     static constexpr size_t kMaxFileBytes = 4u * 1024 * 1024;
 
-    SkinRowReader(const FileSystem& files, SkinMessageSink& messages)
+    SkinRowReader(const FileSystem& files, ProgramUi& messages)
         : m_files(files)
         , m_messages(messages)
     { }
@@ -42,7 +42,7 @@ public:
 
 private:
     const FileSystem& m_files;
-    SkinMessageSink& m_messages;
+    ProgramUi& m_messages;
     std::string m_cachedPath;
     std::string m_cachedBytes;
     ProfileFile m_cachedFile;

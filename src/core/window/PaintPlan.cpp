@@ -1,6 +1,7 @@
 #include "core/window/PaintPlan.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/text/UserTexts.h"
 #include "core/window/MainRegions.h"
 
 #include <span>
@@ -206,7 +207,7 @@ void Composer::labels()
             const HitRegion& region = m_layouts.advanced[static_cast<size_t>(k)];
             std::string text = region.label;
             if (k == advanced_region::kRecord)
-                text = m_view.recording ? "停止" : "录制";
+                text = m_view.recording ? text::kStopRecording : text::kRecord;
             else if (k == advanced_region::kPressCount)
                 text = "↓" + std::to_string(m_view.pressCount);
             else if (k == advanced_region::kReleaseCount)

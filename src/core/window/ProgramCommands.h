@@ -11,7 +11,7 @@ namespace z3 {
 
 class FileSystem;
 class MacroStore;
-class UserMessages;
+class ProgramUi;
 
 // The main window's configuration commands over the program's services:
 // config.ini, the macro store with its files, and the apply (given as a
@@ -24,7 +24,7 @@ public:
         MacroStore& macros;
         FileSystem& files;
         const AppPaths& paths;
-        UserMessages& messages;
+        ProgramUi& messages;
         std::function<void()> apply;
     };
 

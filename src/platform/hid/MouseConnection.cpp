@@ -5,18 +5,18 @@
 
 namespace z3 {
 
-MouseConnection::MouseConnection(DeviceLink& link, DeviceHotplugHost& host,
+MouseConnection::MouseConnection(DeviceLink& link, ConfigModel& model, ProgramUi& ui,
     std::unique_ptr<HidTransport> transport, std::string virtualRoot)
     : m_link(link)
     , m_transport(std::move(transport))
     , m_watcher(std::move(virtualRoot))
-    , m_hotplug(link, host)
+    , m_hotplug(link, model, ui, [this] { return discover(); })
 {
     m_watcher.setHandler([this](const HotplugEvent& event) { m_hotplug.onDeviceChange(event); });
 }
 
-MouseConnection::MouseConnection(DeviceLink& link, DeviceHotplugHost& host)
-    : MouseConnection(link, host, makeSystemHidTransport(), virtualmouse::rootPath())
+MouseConnection::MouseConnection(DeviceLink& link, ConfigModel& model, ProgramUi& ui)
+    : MouseConnection(link, model, ui, makeSystemHidTransport(), virtualmouse::rootPath())
 { }
 
 bool MouseConnection::discover()

@@ -14,15 +14,14 @@ namespace z3 {
 // Discovery and hot-plug for the program, wired together: the transport
 // (real devices, then virtual mice), the hot-plug watcher that discovery
 // registers, and the rules that react to the saved device arriving or
-// leaving through the host's callbacks. Lives on the UI thread.
-//
-// The host's rediscover() is expected to call discover() (and may do more).
+// leaving (presence in the model; removal closes the window through the
+// program's UI seam). Lives on the UI thread.
 class MouseConnection {
 public:
-    MouseConnection(DeviceLink& link, DeviceHotplugHost& host, std::unique_ptr<HidTransport> transport,
-        std::string virtualRoot);
+    MouseConnection(DeviceLink& link, ConfigModel& model, ProgramUi& ui,
+        std::unique_ptr<HidTransport> transport, std::string virtualRoot);
     // The system transport and the user's virtual-mouse root.
-    MouseConnection(DeviceLink& link, DeviceHotplugHost& host);
+    MouseConnection(DeviceLink& link, ConfigModel& model, ProgramUi& ui);
 
     // Searches for the mouse, fills the link and returns whether the mouse is
     // present (the value the caller stores as its presence flag).

@@ -1,7 +1,7 @@
 #include "platform/skin/SilentLayoutLoad.h"
 
+#include "core/app/ProgramUi.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
 
@@ -9,14 +9,11 @@ namespace z3 {
 
 SkinLayouts loadLayoutsSilently(const std::string& skinsDirectory)
 {
-    struct Quiet final : SkinMessageSink {
-        void showMessage(std::string_view) override { }
-        void closeProgram() override { }
-    } sink;
+    SilentProgramUi silent;
     PosixFileSystem files;
-    SkinRowReader reader(files, sink);
+    SkinRowReader reader(files, silent);
     SkinLayouts layouts;
-    SkinLoader(reader, sink, skinsDirectory).loadLayouts(layouts);
+    SkinLoader(reader, skinsDirectory).loadLayouts(layouts);
     return layouts;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/macro/EventListMenu.h"
 
 #include "core/macro/EventList.h"
+#include "core/text/UserTexts.h"
+#include "ui/common/QtText.h"
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
 #include <QMenu>
@@ -8,14 +10,7 @@
 namespace z3 {
 namespace {
 
-// The menu's texts, trailing blanks included, as the user knows them.
-const QString kInsertBefore = QStringLiteral("选项前添加    ");
-const QString kInsertAfter = QStringLiteral("选项后添加 ");
-const QString kButtons[] = {QStringLiteral("左键   "), QStringLiteral("右键"), QStringLiteral("中键")};
-const QString kPress = QStringLiteral("按下  ");
-const QString kRelease = QStringLiteral("释放");
-const QString kEditPause = QStringLiteral("修改延迟");
-const QString kDelete = QStringLiteral("删除此项");
+constexpr std::string_view kButtons[] = {text::kLeftButton, text::kRightButton, text::kMiddleButton};
 
 void addCommand(QMenu& menu, const QString& text, int command)
 {
@@ -29,11 +24,11 @@ void addButtonSubmenus(QMenu& menu, const QString& title, int first)
     QMenu* sub = menu.addMenu(title);
     applyOwnerDrawnMenuStyle(*sub);
     int command = first;
-    for (const QString& button : kButtons) {
-        QMenu* buttonMenu = sub->addMenu(button);
+    for (const std::string_view button : kButtons) {
+        QMenu* buttonMenu = sub->addMenu(qText(button));
         applyOwnerDrawnMenuStyle(*buttonMenu);
-        addCommand(*buttonMenu, kPress, command++);
-        addCommand(*buttonMenu, kRelease, command++);
+        addCommand(*buttonMenu, qText(text::kPress), command++);
+        addCommand(*buttonMenu, qText(text::kRelease), command++);
     }
 }
 
@@ -45,10 +40,10 @@ QMenu* createEventListMenu(QWidget* parent, std::function<void(int command)> onC
     menu->setObjectName(QStringLiteral("eventListMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     applyOwnerDrawnMenuStyle(*menu);
-    addButtonSubmenus(*menu, kInsertBefore, EventListCommand::InsertBeforeFirst);
-    addButtonSubmenus(*menu, kInsertAfter, EventListCommand::InsertAfterFirst);
-    addCommand(*menu, kEditPause, EventListCommand::EditPause);
-    addCommand(*menu, kDelete, EventListCommand::Delete);
+    addButtonSubmenus(*menu, qText(text::kInsertBefore), EventListCommand::InsertBeforeFirst);
+    addButtonSubmenus(*menu, qText(text::kInsertAfter), EventListCommand::InsertAfterFirst);
+    addCommand(*menu, qText(text::kEditPause), EventListCommand::EditPause);
+    addCommand(*menu, qText(text::kDeleteStep), EventListCommand::Delete);
     // Submenus pass their chosen actions up to the top menu's signal.
     QObject::connect(menu, &QMenu::triggered, menu, [onCommand = std::move(onCommand)](QAction* action) {
         bool ok = false;

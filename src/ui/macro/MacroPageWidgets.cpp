@@ -407,7 +407,7 @@ void MacroPageWidgets::setFocus(MacroPageControl control)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void MacroPageWidgets::invalidateWindow()
+void MacroPageWidgets::requestRepaint()
 {
     if (m_handlers.repaintWindow)
         m_handlers.repaintWindow();

@@ -80,7 +80,7 @@ public:
     void setRepeatCountEnabled(bool enabled) override;
 
     void setFocus(MacroPageControl control) override;
-    void invalidateWindow() override;
+    void requestRepaint() override;
 
     std::optional<std::string> chooseImportFile(const std::string& folder) override;
     std::optional<std::string> chooseExportFile(const std::string& folder) override;

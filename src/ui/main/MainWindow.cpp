@@ -7,6 +7,7 @@
 #include "platform/skin/PlanPainter.h"
 #include "platform/skin/SkinPicture.h"
 #include "ui/common/AppIdentity.h"
+#include "ui/common/QtText.h"
 #include "ui/main/QtFileDialogs.h"
 
 #include <QApplication>
@@ -17,15 +18,6 @@
 #include <QWindow>
 
 namespace z3 {
-namespace {
-
-QString qtText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 MainWindow::MainWindow(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_services(std::move(services))
@@ -58,15 +50,15 @@ MainWindow::~MainWindow()
 void MainWindow::preloadSkin()
 {
     m_shapeLoading = std::async(std::launch::async, &WindowShape::load,
-        m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainMask),
+        m_pictures.directory() + QLatin1Char('/') + qText(skin_files::kMainMask),
         m_services.layouts.controls);
-    m_pictures.preload({qtText(skin_files::kMainPage.normal), qtText(skin_files::kMainPage.over),
-        qtText(skin_files::kMainPage.down), qtText(skin_files::kDpiSliderKnob)});
+    m_pictures.preload({qText(skin_files::kMainPage.normal), qText(skin_files::kMainPage.over),
+        qText(skin_files::kMainPage.down), qText(skin_files::kDpiSliderKnob)});
 }
 
 void MainWindow::applyShape()
 {
-    const QString maskPath = m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainMask);
+    const QString maskPath = m_pictures.directory() + QLatin1Char('/') + qText(skin_files::kMainMask);
     m_shape = m_shapeLoading.valid() ? m_shapeLoading.get()
                                      : WindowShape::load(maskPath, m_services.layouts.controls);
     if (m_shape.isShaped()) {
@@ -77,7 +69,7 @@ void MainWindow::applyShape()
     }
     // No usable mask: a rectangle the size of the main picture, if any.
     const QSize pictureSize
-        = SkinPicture::size(m_pictures.directory() + QLatin1Char('/') + qtText(skin_files::kMainPage.normal));
+        = SkinPicture::size(m_pictures.directory() + QLatin1Char('/') + qText(skin_files::kMainPage.normal));
     if (pictureSize.isValid() && !pictureSize.isEmpty())
         m_paintSize = pictureSize;
     setFixedSize(m_paintSize);

@@ -9,7 +9,7 @@ namespace z3 {
 
 class FileDialogs;
 class MacroStore;
-class UserMessages;
+class ProgramUi;
 struct ConfigModel;
 struct SkinLayouts;
 
@@ -24,7 +24,7 @@ struct MainWindowContext {
     ConfigModel& model;
     MacroStore& macros;
     FileDialogs& fileDialogs;
-    UserMessages& messages;
+    ProgramUi& messages;                 // message boxes: showMessage() on this thread, returns when closed
     std::function<void()> repaintWindow; // schedule a repaint of the whole main window
     std::function<void()> restoreWindow; // show the main window normal-sized and in front
     std::function<void()> closeProgram;  // the close sequence: ends the program

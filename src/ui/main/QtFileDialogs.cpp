@@ -1,5 +1,8 @@
 #include "ui/main/QtFileDialogs.h"
 
+#include "core/text/UserTexts.h"
+#include "ui/common/QtText.h"
+
 #include <QFileDialog>
 
 namespace z3 {
@@ -7,8 +10,7 @@ namespace {
 
 QString filterOf(FileDialogs::Kind kind)
 {
-    return kind == FileDialogs::Kind::Profile ? QStringLiteral("All Files(*.ini)")
-                                              : QStringLiteral("All Files(*.dat)");
+    return qText(kind == FileDialogs::Kind::Profile ? text::kProfileFileFilter : text::kMacroFileFilter);
 }
 
 QString extensionOf(FileDialogs::Kind kind)

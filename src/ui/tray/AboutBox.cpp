@@ -1,6 +1,8 @@
 #include "ui/tray/AboutBox.h"
 
+#include "core/text/UserTexts.h"
 #include "ui/common/AppIdentity.h"
+#include "ui/common/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -9,7 +11,7 @@
 
 namespace z3 {
 
-const QString AboutBox::kTitle = QStringLiteral("About ORV_Vantor");
+const QString AboutBox::kTitle = qText(text::kAboutTitle);
 
 AboutBox::AboutBox(QWidget* owner)
     : QDialog(owner)
@@ -26,7 +28,7 @@ AboutBox::AboutBox(QWidget* owner)
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.25);
     name->setFont(nameFont);
-    auto* version = new QLabel(QStringLiteral("ORV_Vantor  %1").arg(QStringLiteral(Z3_VERSION)), this);
+    auto* version = new QLabel(qText(text::kAboutVersionPrefix) + QStringLiteral(Z3_VERSION), this);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);

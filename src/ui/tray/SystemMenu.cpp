@@ -1,19 +1,21 @@
 #include "ui/tray/SystemMenu.h"
 
 #include "core/menu/SystemCommand.h"
+#include "core/text/UserTexts.h"
+#include "ui/common/QtText.h"
 #include "ui/tray/AboutBox.h"
 
 namespace z3 {
 
-const QString SystemMenu::kAboutText = QStringLiteral("&About ORV_Vantor...");
+const QString SystemMenu::kAboutText = qText(text::kSystemAbout);
 
 SystemMenu::SystemMenu(QWidget& window, Actions actions)
     : m_window(&window)
     , m_actions(std::move(actions))
 {
-    addCommand(QStringLiteral("还原(&R)"), system_command::kRestore);
-    addCommand(QStringLiteral("最小化(&N)"), system_command::kMinimise);
-    addCommand(QStringLiteral("关闭(&C)\tAlt+F4"), system_command::kClose);
+    addCommand(qText(text::kSystemRestore), system_command::kRestore);
+    addCommand(qText(text::kSystemMinimise), system_command::kMinimise);
+    addCommand(qText(text::kSystemClose), system_command::kClose);
     m_menu.addSeparator();
     addCommand(kAboutText, system_command::kAbout);
 }

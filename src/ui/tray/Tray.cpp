@@ -1,6 +1,8 @@
 #include "ui/tray/Tray.h"
 
+#include "core/text/UserTexts.h"
 #include "ui/common/AppIdentity.h"
+#include "ui/common/QtText.h"
 #include "ui/main/MainWindowContext.h"
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
@@ -16,8 +18,8 @@ constexpr int kTrayHostPollMs = 1000;
 
 } // namespace
 
-const QString Tray::kShowText = QStringLiteral("显示界面   ");
-const QString Tray::kExitText = QStringLiteral("退出驱动");
+const QString Tray::kShowText = qText(text::kTrayShowWindow);
+const QString Tray::kExitText = qText(text::kTrayExit);
 
 Tray::Tray(QWidget& window, Actions actions)
     : m_window(&window)

@@ -1,8 +1,8 @@
 #include "PopupFixture.h"
 
+#include "core/app/ProgramUi.h"
 #include "core/ini/ProfileFile.h"
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "ui/popups/FunctionMenu.h"
@@ -13,11 +13,6 @@
 
 namespace z3::test {
 namespace {
-
-struct QuietSkinSink final : SkinMessageSink {
-    void showMessage(std::string_view) override { }
-    void closeProgram() override { }
-};
 
 void sendMouse(
     QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -103,10 +98,10 @@ PopupTest::~PopupTest()
 
 void PopupTest::plugIn(const QString& skinsDirectory)
 {
-    QuietSkinSink sink;
+    SilentProgramUi sink;
     PosixFileSystem files;
     SkinRowReader reader(files, sink);
-    SkinLoader loader(reader, sink, testSkinDirectory().toStdString());
+    SkinLoader loader(reader, testSkinDirectory().toStdString());
     EXPECT_TRUE(loader.loadLayouts(m_layouts));
     EXPECT_TRUE(loader.loadWarningLayout(m_layouts.warning));
     m_context = std::make_unique<MainWindowContext>(MainWindowContext{m_window, m_layouts, skinsDirectory,

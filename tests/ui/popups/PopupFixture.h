@@ -2,9 +2,9 @@
 
 // A stand-in main window with the flat-colour test skin, the context the
 // popups are plugged into, and helpers that drive and read their windows.
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "core/skin/SkinLayouts.h"
 #include "ui/main/FileDialogs.h"
 #include "ui/main/FunctionMenuPort.h"
@@ -29,10 +29,6 @@ bool looksLike(QRgb pixel, const QColor& colour);
 struct NoFileDialogs final : FileDialogs {
     std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
     std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
-};
-
-struct NoMessages final : UserMessages {
-    void showMessage(std::string_view) override { }
 };
 
 // The visible top-level window with this exact title, or null.
@@ -63,7 +59,7 @@ protected:
     ConfigModel m_model;
     MacroStore m_macros;
     NoFileDialogs m_dialogs;
-    NoMessages m_messages;
+    SilentProgramUi m_messages;
     int m_repaints = 0;
     std::unique_ptr<MainWindowContext> m_context;
     std::unique_ptr<FunctionMenuPort> m_port;

@@ -3,7 +3,6 @@
 #include "core/config/ConfigStore.h"
 #include "core/device/DeviceLink.h"
 #include "core/device/DeviceSession.h"
-#include "core/device/DeviceUi.h"
 #include "core/device/MouseIds.h"
 #include "core/device/PromptBlinkThread.h"
 #include "core/device/WaitClock.h"
@@ -12,6 +11,7 @@
 #include "core/ini/ProfileFile.h"
 #include "support/FakeHidTransport.h"
 #include "support/MemoryFileSystem.h"
+#include "support/RecordingProgramUi.h"
 
 #include <cstdio>
 #include <mutex>
@@ -33,38 +33,7 @@ inline std::string hex(const std::vector<uint8_t>& bytes)
 }
 
 // Records what the user interface was asked to do, in order.
-class RecordingUi final : public DeviceUi {
-public:
-    void invalidateWindow() override
-    {
-        std::lock_guard lock(m_mutex);
-        ++m_invalidations;
-    }
-    void showMessage(std::string_view text) override { log("message " + std::string(text)); }
-    void deleteTrayIcon() override { log("tray deleted"); }
-    void destroyWindow() override { log("window destroyed"); }
-
-    std::vector<std::string> calls() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_calls;
-    }
-    int invalidations() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_invalidations;
-    }
-
-private:
-    void log(std::string call)
-    {
-        std::lock_guard lock(m_mutex);
-        m_calls.push_back(std::move(call));
-    }
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_calls;
-    int m_invalidations = 0;
-};
+using RecordingUi = test::RecordingProgramUi;
 
 // A clock that never waits: each wait moves time to its deadline plus
 // `oversleep`, the way a real sleep overshoots.

@@ -22,7 +22,7 @@ TEST(ApplyConfiguration, DefaultsSendEightPaddedReportsInOrder)
             "07 11 00 00 00 00 00 00", "07 09 00 90 00 00 00 00"}));
     EXPECT_EQ(f.model.buttonDpiAction[6], 2);
     EXPECT_FALSE(f.model.driverRunning);
-    EXPECT_GE(f.ui.invalidations(), 1);
+    EXPECT_GE(f.ui.repaints(), 1);
     EXPECT_TRUE(f.ui.calls().empty());
 }
 
@@ -178,13 +178,13 @@ TEST(ApplyConfiguration, ReportLengthFollowsTheCollection)
     EXPECT_EQ(longReports.transport.sentReports().back().bytes[64], 0);
 }
 
-TEST(CloseProgram, AltKeyUpsThenTrayThenCloseReportThenWindow)
+TEST(CloseProgram, AltKeyUpsThenCloseReportThenWindowClosed)
 {
     DeviceFixture f(4);
     test::actions::RecordingInput input;
     f.session.closeProgram(input);
     EXPECT_EQ(input.events, Reports(6, "up 12"));
-    EXPECT_EQ(f.ui.calls(), (Reports{"tray deleted", "window destroyed"}));
+    EXPECT_EQ(f.ui.calls(), (Reports{"window closed"}));
     EXPECT_EQ(f.sent(), (Reports{"07 20 00 00"}));
 }
 
@@ -195,9 +195,9 @@ TEST(PromptBlink, BlinksWhileWaitingForArmingAndEndsOnArmingOrPageChange)
     f.session.applyConfiguration();
     EXPECT_TRUE(f.model.promptBlinkRunning);
     // Wait for a few phases, then arm the actions.
-    for (int i = 0; i < 2000 && f.ui.invalidations() < 8; ++i)
+    for (int i = 0; i < 2000 && f.ui.repaints() < 8; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GE(f.ui.invalidations(), 8);
+    EXPECT_GE(f.ui.repaints(), 8);
     f.model.driverRunning = true;
     for (int i = 0; i < 2000 && f.model.promptBlinkRunning; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

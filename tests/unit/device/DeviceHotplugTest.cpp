@@ -27,24 +27,29 @@ TEST(DeviceHotplug, SavedPathComparisonIgnoresOnlyTheCaseOfAsciiLetters)
         EXPECT_EQ(matchesSavedPath(c.path, c.saved), c.matches) << c.path << " vs " << c.saved;
 }
 
-class RecordingHost : public DeviceHotplugHost {
-public:
-    bool devicePresent() const override { return present; }
-    void setDevicePresent(bool value) override
+// The program around the hot-plug rules, logging what they ask of it: the
+// model's presence flag, a new discovery, and the UI seam.
+struct RecordingHost final : ProgramUi {
+    RecordingHost(bool presentBefore, bool discoveryResult)
+        : result(discoveryResult)
     {
-        present = value;
-        calls += value ? "present;" : "absent;";
+        model.devicePresent = presentBefore;
     }
-    bool rediscover() override
-    {
-        calls += "discover;";
-        return discoveryResult;
-    }
-    void deleteTrayIcon() override { calls += "tray;"; }
-    void destroyMainWindow() override { calls += "close;"; }
+    void requestRepaint() override { calls += "repaint;"; }
+    void postMessage(std::string_view) override { calls += "message;"; }
+    void showMessage(std::string_view) override { calls += "message;"; }
+    void closeWindow() override { calls += "close;"; }
 
-    bool present = true;
-    bool discoveryResult = true;
+    DeviceHotplug hotplug(const DeviceLink& link)
+    {
+        return DeviceHotplug(link, model, *this, [this] {
+            calls += "discover;";
+            return result;
+        });
+    }
+
+    ConfigModel model;
+    bool result;
     std::string calls;
 };
 
@@ -60,34 +65,32 @@ TEST(DeviceHotplug, ActsOnlyOnTheSavedDevice)
         bool presentAfter;
     };
     const Case cases[] = {
-        {"arrival while absent", {Type::Arrival, "/dev/hidraw3"}, false, true, "discover;present;", true},
-        {"arrival while absent, search fails", {Type::Arrival, "/dev/hidraw3"}, false, false,
-            "discover;absent;", false},
+        {"arrival while absent", {Type::Arrival, "/dev/hidraw3"}, false, true, "discover;", true},
+        {"arrival while absent, search fails", {Type::Arrival, "/dev/hidraw3"}, false, false, "discover;",
+            false},
         {"arrival while present", {Type::Arrival, "/dev/hidraw3"}, true, true, "", true},
-        {"arrival of the saved path in other case", {Type::Arrival, "/DEV/HIDRAW3"}, false, true,
-            "discover;present;", true},
+        {"arrival of the saved path in other case", {Type::Arrival, "/DEV/HIDRAW3"}, false, true, "discover;",
+            true},
         {"arrival of another device", {Type::Arrival, "/dev/hidraw4"}, false, true, "", false},
-        {"removal", {Type::Removal, "/dev/hidraw3"}, true, true, "absent;tray;close;", false},
+        {"removal", {Type::Removal, "/dev/hidraw3"}, true, true, "close;", false},
         {"removal of another device", {Type::Removal, "/dev/hidraw4"}, true, true, "", true},
         {"another kind of event", {Type::Other, "/dev/hidraw3"}, true, true, "", true},
     };
     for (const auto& c : cases) {
         DeviceLink link;
         link.setDevicePath("/dev/hidraw3");
-        RecordingHost host;
-        host.present = c.presentBefore;
-        host.discoveryResult = c.discoveryResult;
-        DeviceHotplug(link, host).onDeviceChange(c.event);
+        RecordingHost host(c.presentBefore, c.discoveryResult);
+        host.hotplug(link).onDeviceChange(c.event);
         EXPECT_EQ(host.calls, c.calls) << c.name;
-        EXPECT_EQ(host.present, c.presentAfter) << c.name;
+        EXPECT_EQ(host.model.devicePresent, c.presentAfter) << c.name;
     }
 }
 
 TEST(DeviceHotplug, NothingMatchesBeforeAnyDiscovery)
 {
     DeviceLink link;
-    RecordingHost host;
-    DeviceHotplug(link, host).onDeviceChange({HotplugEvent::Type::Removal, ""});
+    RecordingHost host(true, true);
+    host.hotplug(link).onDeviceChange({HotplugEvent::Type::Removal, ""});
     EXPECT_EQ(host.calls, "");
 }
 

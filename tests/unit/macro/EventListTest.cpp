@@ -152,9 +152,9 @@ TEST_F(EventListTest, TheTwoHundredFiftyFifthStepIsRefusedWithOverflow)
     view.menuChoice = 32802;
     rightClickLine(0);
     EXPECT_EQ(store.record(0).eventCount, 254);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown().empty());
     rightClickLine(0);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Overflow!!!"});
+    EXPECT_EQ(messages.shown(), std::vector<std::string>{"Overflow!!!"});
     EXPECT_EQ(store.record(0).eventCount, 254);
     EXPECT_EQ(view.eventLines.size(), 507u);
     EXPECT_EQ(events.state().selectedLine, 0);

@@ -2,7 +2,7 @@
 
 #include "core/macro/MacroPageView.h"
 #include "core/macro/RecordingPorts.h"
-#include "core/macro/UserMessages.h"
+#include "support/RecordingProgramUi.h"
 
 #include <optional>
 #include <string>
@@ -40,7 +40,7 @@ public:
     std::string repeatText = "1";
     bool repeatEnabled = false;
     std::optional<MacroPageControl> focus;
-    int invalidations = 0;
+    int repaintRequests = 0;
     std::optional<std::string> importAnswer;
     std::optional<std::string> exportAnswer;
 
@@ -108,7 +108,7 @@ public:
     void setRepeatCountText(const std::string& text) override { repeatText = text; }
     void setRepeatCountEnabled(bool enabled) override { repeatEnabled = enabled; }
     void setFocus(MacroPageControl control) override { focus = control; }
-    void invalidateWindow() override { ++invalidations; }
+    void requestRepaint() override { ++repaintRequests; }
     std::optional<std::string> chooseImportFile(const std::string& folder) override
     {
         dialogFolder = folder;
@@ -131,10 +131,7 @@ private:
     }
 };
 
-struct RecordingMessages final : UserMessages {
-    std::vector<std::string> shown;
-    void showMessage(std::string_view text) override { shown.emplace_back(text); }
-};
+using RecordingMessages = test::RecordingProgramUi;
 
 struct FakeClock final : TimeOfDayClock {
     int32_t now = 0;

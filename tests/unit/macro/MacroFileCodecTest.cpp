@@ -3,8 +3,8 @@
 #include "core/ini/ProfileFile.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "support/MemoryFileSystem.h"
+#include "support/RecordingProgramUi.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -16,10 +16,7 @@ namespace {
 
 using test::MemoryFileSystem;
 
-struct RecordingMessages final : UserMessages {
-    std::vector<std::string> shown;
-    void showMessage(std::string_view text) override { shown.emplace_back(text); }
-};
+using RecordingMessages = test::RecordingProgramUi;
 
 std::string groups(int count, const char* group)
 {
@@ -146,7 +143,7 @@ TEST(MacroFile, SaveThenLoadRestoresEveryByteOfTheSavedRecords)
     MacroStore loaded;
     RecordingMessages messages;
     loadMacroFile(loaded, files, "/p/Macro.dat", messages);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(loaded.count(), 12);
     EXPECT_EQ(loaded.current(), 11);
     for (int i = 0; i < 12; ++i)
@@ -191,7 +188,7 @@ TEST(MacroFile, LoadReplacesOnlyTheFirstCountRecords)
             const bool replaced = i < c.count;
             EXPECT_EQ(store.record(i).eventCount, replaced ? 0 : 77) << c.name << " record " << i;
         }
-        EXPECT_TRUE(messages.shown.empty()) << c.name;
+        EXPECT_TRUE(messages.shown().empty()) << c.name;
     }
 }
 
@@ -239,7 +236,7 @@ TEST(MacroFile, UnreadableFileShowsTheMessageAndEmptiesTheStore)
         });
         RecordingMessages messages;
         loadMacroFile(store, files, path, messages);
-        EXPECT_EQ(messages.shown, std::vector<std::string>{"找不到配置文件"}) << path;
+        EXPECT_EQ(messages.shown(), std::vector<std::string>{"找不到配置文件"}) << path;
         EXPECT_EQ(store.count(), 0) << path;
         EXPECT_EQ(store.current(), 0) << path;
     }

@@ -83,7 +83,7 @@ TEST_F(MacroPagePresenterTest, NewMacroRefusesAnEmptyNameAndAThirteenthMacro)
     page.newMacro();
     EXPECT_EQ(store.count(), 12);
     EXPECT_EQ(view.macroLines.size(), 12u);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(MacroPagePresenterTest, RemovingAMacroSelectsTheOneBefore)
@@ -209,7 +209,7 @@ TEST_F(MacroPagePresenterTest, ImportAndExportGoThroughTheChosenFiles)
     view.importAnswer = "/home/u/gone.dat";
     view.name = "kept";
     page.onButton(0);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"找不到配置文件"});
+    EXPECT_EQ(messages.shown(), std::vector<std::string>{"找不到配置文件"});
     EXPECT_TRUE(view.macroLines.empty());
     EXPECT_EQ(view.name, "kept");
 }
@@ -222,7 +222,7 @@ TEST_F(MacroPagePresenterTest, AFailedSaveTellsTheUserWhichFile)
     view.exportAnswer = "/home/u/out.dat";
     page.onButton(1); // export
     page.onButton(5); // repeat count: saves Macro.dat
-    EXPECT_EQ(messages.shown,
+    EXPECT_EQ(messages.shown(),
         (std::vector<std::string>{"无法保存 /home/u/out.dat：请检查该文件夹是否存在、可写，磁盘是否已满",
             "无法保存 /app/Macro.dat：请检查该文件夹是否存在、可写，磁盘是否已满"}));
 }

@@ -1,8 +1,8 @@
 #include "core/skin/SkinRowReader.h"
 
 #include "core/skin/SkinLoader.h"
-#include "core/skin/SkinMessages.h"
 #include "support/MemoryFileSystem.h"
+#include "support/RecordingProgramUi.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,15 +11,8 @@
 namespace z3 {
 namespace {
 
-// Records what the skin code would show and whether it asked to close.
-class RecordingSink : public SkinMessageSink {
-public:
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
-    void closeProgram() override { ++closeRequests; }
-
-    std::vector<std::string> messages;
-    int closeRequests = 0;
-};
+// Records what the skin code would show.
+using RecordingSink = test::RecordingProgramUi;
 
 class SkinRowReaderTest : public testing::Test {
 protected:
@@ -51,7 +44,7 @@ TEST_F(SkinRowReaderTest, ReadsKeysCaseInsensitivelyAndMissingOnesAsEmptyRows)
         ASSERT_TRUE(empty);
         EXPECT_EQ(empty->fields, SkinLayoutRow{}.fields) << section << key;
     }
-    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_TRUE(m_sink.shown().empty());
 }
 
 TEST_F(SkinRowReaderTest, CutsValuesAfter259Characters)
@@ -79,7 +72,7 @@ TEST_F(SkinRowReaderTest, ReportsEachRowWithMoreThanSixCommasAndStillSplitsIt)
     EXPECT_EQ(bad->fields[6], "x,y,");
     m_reader.read(path, "BUTTONPOS", 1);
     m_reader.read(path, "BUTTONPOS", 2);
-    EXPECT_EQ(m_sink.messages, (std::vector<std::string>{"加载ini错误！", "加载ini错误！"}));
+    EXPECT_EQ(m_sink.shown(), (std::vector<std::string>{"加载ini错误！", "加载ini错误！"}));
     EXPECT_FALSE(m_reader.failed());
 }
 
@@ -94,7 +87,7 @@ TEST_F(SkinRowReaderTest, AFileThatCannotBeReadIsReportedOnceAndEndsReading)
         EXPECT_FALSE(reader.read(unreadable, "BUTTONPOS", 0)) << unreadable;
         EXPECT_FALSE(reader.read(good, "BUTTONPOS", 0)) << "a failed reader reads nothing further";
         EXPECT_TRUE(reader.failed());
-        EXPECT_EQ(sink.messages, std::vector<std::string>{"找不到配置文件"}) << unreadable;
+        EXPECT_EQ(sink.shown(), std::vector<std::string>{"找不到配置文件"}) << unreadable;
     }
 }
 
@@ -106,7 +99,7 @@ TEST_F(SkinRowReaderTest, ChecksTheFileBeforeEveryReadEvenWhenCached)
     EXPECT_EQ(m_reader.read(path, "BUTTONPOS", 1)->fields[0], "changed");
     m_files.files.erase(path);
     EXPECT_FALSE(m_reader.read(path, "BUTTONPOS", 1));
-    EXPECT_EQ(m_sink.messages, std::vector<std::string>{"找不到配置文件"});
+    EXPECT_EQ(m_sink.shown(), std::vector<std::string>{"找不到配置文件"});
 }
 
 // A complete small skin: every layout file with a few distinctive rows.
@@ -126,7 +119,7 @@ protected:
         writeIni("LBWarning.ini", "[BUTTONPOS]\n0=ok,10,100,80,30,继续,\n2=text,0,0,300,60,警告,\n");
     }
 
-    SkinLoader m_loader{m_reader, m_sink, kSkins};
+    SkinLoader m_loader{m_reader, kSkins};
     SkinLayouts m_layouts;
 };
 
@@ -160,34 +153,31 @@ TEST_F(SkinLoaderTest, FillsEveryLayoutSetFromItsFile)
     EXPECT_EQ(m_layouts.warning[0].label, "继续");
     EXPECT_EQ(m_layouts.warning[1].width, 0);
     EXPECT_EQ(m_layouts.warning[2].label, "警告");
-    EXPECT_TRUE(m_sink.messages.empty());
-    EXPECT_EQ(m_sink.closeRequests, 0);
+    EXPECT_TRUE(m_sink.shown().empty());
 }
 
-TEST_F(SkinLoaderTest, AMissingLayoutFileShowsOneMessageAndClosesOnce)
+TEST_F(SkinLoaderTest, AMissingLayoutFileShowsOneMessageAndFails)
 {
     for (const char* missing : {"skin_main.ini", "skin_color.ini", "skin_advance.ini"}) {
         writeSkin();
         m_files.files.erase(kSkins + "/" + missing);
         RecordingSink sink;
         SkinRowReader reader(m_files, sink);
-        SkinLoader loader(reader, sink, kSkins);
+        SkinLoader loader(reader, kSkins);
         SkinLayouts layouts;
         EXPECT_FALSE(loader.loadLayouts(layouts)) << missing;
         EXPECT_FALSE(loader.loadWarningLayout(layouts.warning)) << missing;
-        EXPECT_EQ(sink.messages, std::vector<std::string>{"找不到配置文件"}) << missing;
-        EXPECT_EQ(sink.closeRequests, 1) << missing;
+        EXPECT_EQ(sink.shown(), std::vector<std::string>{"找不到配置文件"}) << missing;
     }
 }
 
-TEST_F(SkinLoaderTest, AMissingWarningLayoutClosesAfterTheOthersLoaded)
+TEST_F(SkinLoaderTest, AMissingWarningLayoutFailsAfterTheOthersLoaded)
 {
     writeSkin();
     m_files.files.erase(kSkins + "/LBWarning.ini");
     EXPECT_TRUE(m_loader.loadLayouts(m_layouts));
     EXPECT_FALSE(m_loader.loadWarningLayout(m_layouts.warning));
-    EXPECT_EQ(m_sink.messages, std::vector<std::string>{"找不到配置文件"});
-    EXPECT_EQ(m_sink.closeRequests, 1);
+    EXPECT_EQ(m_sink.shown(), std::vector<std::string>{"找不到配置文件"});
 }
 
 } // namespace

@@ -3,19 +3,16 @@
 #include "core/ini/ProfileFile.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
-#include "core/macro/UserMessages.h"
 #include "core/text/Utf16.h"
 #include "support/MemoryFileSystem.h"
+#include "support/RecordingProgramUi.h"
 
 #include <gtest/gtest.h>
 
 namespace z3 {
 namespace {
 
-struct RecordingMessages final : UserMessages {
-    std::vector<std::string> shown;
-    void showMessage(std::string_view text) override { shown.emplace_back(text); }
-};
+using RecordingMessages = test::RecordingProgramUi;
 
 // A config.ini with user edits in Config1..5 and the factory presets.
 constexpr const char* kConfig = "[Init]\nCurConfig=3\n"
@@ -88,7 +85,7 @@ TEST_F(ProgramCommandsTest, ResetRebuildsTheProfilesFromDefaultsAndPresetsThenAp
     MacroStore saved;
     loadMacroFile(saved, files, paths.macroDat(), messages);
     EXPECT_EQ(saved.count(), 2);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ProgramCommandsTest, ResetIsOneSaveOfConfigIni)
@@ -102,7 +99,7 @@ TEST_F(ProgramCommandsTest, ResetWithoutDefaultMacrosSaysSoAndLeavesAnEmptyStore
 {
     files.files.erase(paths.defaultMacroDat());
     commands.resetToDefaults();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"找不到配置文件"});
+    EXPECT_EQ(messages.shown(), std::vector<std::string>{"找不到配置文件"});
     EXPECT_EQ(macros.count(), 0);
     EXPECT_EQ(applies, 1);
 }

@@ -50,12 +50,12 @@ class RecordingView final : public MainView, public MainCommands {
 public:
     std::vector<std::string> calls;
     int repaintsNow = 0;
-    int invalidations = 0;
+    int repaintRequests = 0;
     bool warningAnswer = true;
     std::optional<std::string> fileAnswer = "/tmp/chosen.ini";
 
     void repaintNow() override { ++repaintsNow; }
-    void invalidate() override { ++invalidations; }
+    void invalidate() override { ++repaintRequests; }
     void startDrag() override { calls.push_back("drag"); }
     void minimise() override { calls.push_back("minimise"); }
     void hideToTray() override { calls.push_back("hide"); }

@@ -1,0 +1,64 @@
+#include "core/text/UserTexts.h"
+
+#include <cstdio>
+
+namespace z3::text {
+
+std::string configuredPrompt(std::string_view number)
+{
+    return "配置完成，请点击鼠标第[" + std::string(number) + "]键运行驱动";
+}
+
+std::string saveFailure(const std::string& path)
+{
+    return "无法保存 " + path + "：请检查该文件夹是否存在、可写，磁盘是否已满";
+}
+
+std::string unwritableDataFolder(const std::string& folder)
+{
+    return "无法写入配置文件夹：\n" + folder + "\n本次运行中的更改将不会被保存。";
+}
+
+std::string collectionName(bool read, unsigned usagePage)
+{
+    char page[16];
+    std::snprintf(page, sizeof page, "0x%04X", usagePage & 0xFFFFu);
+    return std::string(read ? "按键接口" : "配置接口") + " (" + page + ")";
+}
+
+std::string openFailure(
+    const std::string& collection, const std::string& path, const std::string& osError, bool permission)
+{
+    if (permission) {
+        return "没有权限打开" + collection + " " + path + " (" + osError
+            + ")：请安装 udev 规则 70-zerrat-z3.rules，然后重新插入鼠标";
+    }
+    return "无法打开" + collection + " " + path + " (" + osError + ")：请重新插入鼠标";
+}
+
+std::string unusableReportLength(const std::string& collection, const std::string& path, bool inputReport,
+    unsigned length, unsigned maximum)
+{
+    return collection + " " + path + " 的" + (inputReport ? "输入" : "特性") + "报告长度 "
+        + std::to_string(length) + " 不可用 (应为 1.." + std::to_string(maximum)
+        + ")：这不是可用的 Zerrat Z3";
+}
+
+std::string collectionMissing(const std::string& collection)
+{
+    return "鼠标没有提供" + collection + "：请重新插入鼠标";
+}
+
+std::string reportWriteFailed(const std::string& bytes, const std::string& collection,
+    const std::string& path, const std::string& osError)
+{
+    return "配置未发送到鼠标：报告 " + bytes + " 未能发送到" + collection + " " + path + " (" + osError
+        + ")：请重新插入鼠标后再试";
+}
+
+std::string reportNotSent(const std::string& bytes, const std::string& problem)
+{
+    return "配置未发送到鼠标：报告 " + bytes + " 未发送：" + problem;
+}
+
+} // namespace z3::text

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every text the program shows its user, in one table: the window's and the
+// menus' texts, the fixed message-box texts (byte for byte as users and
+// their saved screenshots know them), and the composed texts of the problems
+// the program reports about files and the mouse. Widgets, z3ctl and the core
+// all take their texts from here; the toolkit side converts them with
+// qText() (ui/common/QtText.h).
+namespace z3::text {
+
+// The program's name: main window title, task bar, About box, desktop entry.
+inline constexpr std::string_view kMainWindowTitle = "Zerrat Z3游戏鼠标";
+inline constexpr std::string_view kAboutTitle = "About ORV_Vantor";
+inline constexpr std::string_view kAboutVersionPrefix = "ORV_Vantor  ";
+
+// Fixed message-box texts.
+inline constexpr std::string_view kConfigFileMissing = "找不到配置文件";
+inline constexpr std::string_view kBadSkinRow = "加载ini错误！";
+inline constexpr std::string_view kMacroOverflow = "Overflow!!!";
+inline constexpr std::string_view kColourPickerInvalid = "取色键无效,请设置为其他键";
+inline constexpr std::string_view kInsertMouse = "請插入【Zerrat Z3】USB鼠標";
+
+// The status line: the driver runs, or the prompt to press button `number`
+// (a blank while the prompt blinks off).
+inline constexpr std::string_view kDriverRunning = "驱动运行中...";
+std::string configuredPrompt(std::string_view number);
+
+// The advanced page: the record button, and the event list's name for a
+// code without a key name.
+inline constexpr std::string_view kRecord = "录制";
+inline constexpr std::string_view kStopRecording = "停止";
+inline constexpr std::string_view kUnrecordableKey = "不可录制";
+
+// The tray icon's menu, trailing blanks included.
+inline constexpr std::string_view kTrayShowWindow = "显示界面   ";
+inline constexpr std::string_view kTrayExit = "退出驱动";
+
+// The window's system menu.
+inline constexpr std::string_view kSystemRestore = "还原(&R)";
+inline constexpr std::string_view kSystemMinimise = "最小化(&N)";
+inline constexpr std::string_view kSystemClose = "关闭(&C)\tAlt+F4";
+inline constexpr std::string_view kSystemAbout = "&About ORV_Vantor...";
+
+// The event list's context menu, trailing blanks included.
+inline constexpr std::string_view kInsertBefore = "选项前添加    ";
+inline constexpr std::string_view kInsertAfter = "选项后添加 ";
+inline constexpr std::string_view kLeftButton = "左键   ";
+inline constexpr std::string_view kRightButton = "右键";
+inline constexpr std::string_view kMiddleButton = "中键";
+inline constexpr std::string_view kPress = "按下  ";
+inline constexpr std::string_view kRelease = "释放";
+inline constexpr std::string_view kEditPause = "修改延迟";
+inline constexpr std::string_view kDeleteStep = "删除此项";
+
+// File dialog filters.
+inline constexpr std::string_view kProfileFileFilter = "All Files(*.ini)";
+inline constexpr std::string_view kMacroFileFilter = "All Files(*.dat)";
+
+// A file (config.ini, Macro.dat, an exported file) could not be saved.
+std::string saveFailure(const std::string& path);
+// The data folder cannot be written: this run's changes will not be kept.
+std::string unwritableDataFolder(const std::string& folder);
+
+// The mouse's two collections as the texts name them: `read` for the
+// button collection, else the configuration collection, with its usage page.
+std::string collectionName(bool read, unsigned usagePage);
+// Opening `collection` at `path` failed with `osError`; `permission` when
+// the reason is access rights (the udev rule is missing).
+std::string openFailure(
+    const std::string& collection, const std::string& path, const std::string& osError, bool permission);
+// Discovery passed over `collection` for its report length.
+std::string unusableReportLength(const std::string& collection, const std::string& path, bool inputReport,
+    unsigned length, unsigned maximum);
+// The mouse does not offer `collection`.
+std::string collectionMissing(const std::string& collection);
+// A report (`bytes`, in hex) did not reach the mouse: the write on the open
+// collection failed, or the collection could not be used (`problem`).
+std::string reportWriteFailed(const std::string& bytes, const std::string& collection,
+    const std::string& path, const std::string& osError);
+std::string reportNotSent(const std::string& bytes, const std::string& problem);
+// The OS error text when no errno was recorded.
+inline constexpr std::string_view kUnknownError = "unknown error";
+
+} // namespace z3::text

@@ -1,0 +1,64 @@
+#include "ui/main/WindowProgramUi.h"
+
+#include "ui/common/AppIdentity.h"
+#include "ui/common/QtText.h"
+#include "ui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace z3 {
+
+void showFixedMessage(QWidget* owner, std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kMainWindowTitle, qText(text), QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void WindowProgramUi::attach(MainWindow& window)
+{
+    m_window = &window;
+}
+
+// Every queued effect runs on the UI thread (qApp's thread) and finds the
+// window through the guarded pointer, taken at the time of the call.
+
+void WindowProgramUi::requestRepaint()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [window = m_window] {
+            if (window)
+                window->requestRepaint();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowProgramUi::postMessage(std::string_view text)
+{
+    QMetaObject::invokeMethod(
+        qApp, [window = m_window, text = std::string(text)] { showFixedMessage(window, text); },
+        Qt::QueuedConnection);
+}
+
+void WindowProgramUi::showMessage(std::string_view text)
+{
+    showFixedMessage(m_window, text);
+}
+
+void WindowProgramUi::closeWindow()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [window = m_window] {
+            if (!window) {
+                QApplication::quit();
+                return;
+            }
+            window->removeTrayIcon();
+            window->destroyWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace z3

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/app/ProgramUi.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace z3 {
+
+class MainWindow;
+
+// The program's UI seam over the main window (thread rules: ProgramUi).
+// Until a window is attached (start-up before the window exists) and after
+// it is gone, messages are owned by no window and repaints do nothing.
+class WindowProgramUi final : public ProgramUi {
+public:
+    void attach(MainWindow& window);
+
+    void requestRepaint() override;
+    void postMessage(std::string_view text) override;
+    void showMessage(std::string_view text) override;
+    // Removes the tray icon and destroys the window; the event loop ends
+    // with it (or at once, when there is no window).
+    void closeWindow() override;
+
+private:
+    QPointer<MainWindow> m_window;
+};
+
+// Shows one of the program's messages now (UI thread): OK button, no icon,
+// captioned with the application's name, modal to `owner`.
+void showFixedMessage(QWidget* owner, std::string_view text);
+
+} // namespace z3
