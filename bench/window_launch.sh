@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The program's launch and idle costs with the virtual mouse present, on a
 # private Xvfb, from a copy of the program folder:
-# - launch to the shown window (mapped and viewable, which on Xvfb follows
-#   the first paint): median of 20 launches;
+# - launch to the first completed paint: median of 20 launches;
 # - resident memory after start-up with the default skin;
 # - CPU time per minute while idle with the mouse armed, and while the
 #   prompt blinks (not armed).
@@ -39,25 +38,29 @@ mouse=$!
 for _ in $(seq 50); do grep -q plugged "$work/mouse.err" && break; sleep 0.1; done
 
 shown() { xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; }
+# The program says when its first paint is on the screen (measured from the
+# launch time handed to it); the harness blocks on its standard error, so
+# it takes no processor time from the launch it measures.
+mkfifo "$work/app.fifo"
 times=()
 for _ in $(seq 20); do
-  start=$(date +%s%N)
-  "$work/app/zerrat-z3" 2>>"$work/app.err" &
+  Z3_REPORT_FIRST_PAINT=$(date +%s%N) "$work/app/zerrat-z3" 2>"$work/app.fifo" &
   app=$!
-  waited=0
-  until shown; do
-    kill -0 "$app" || { echo "the program ended at start-up" >&2; exit 1; }
-    waited=$((waited + 1))
-    [ "$waited" -lt 5000 ] || { echo "the program showed no window" >&2; exit 1; }
-    sleep 0.002
+  exec 8<"$work/app.fifo"
+  took=
+  while IFS= read -r -t 10 line <&8; do
+    if [[ $line == "first paint: "* ]]; then took=${line#first paint: }; took=${took% ms}; break; fi
+    echo "$line" >>"$work/app.err"
   done
-  times+=($(( ($(date +%s%N) - start) / 1000000 )))
+  [ -n "$took" ] || { echo "the program painted no window" >&2; exit 1; }
+  times+=("$took")
   kill "$app"; wait "$app" 2>/dev/null || true
+  exec 8<&-
   app=
   while xwininfo -name "$title" >/dev/null 2>&1; do sleep 0.01; done
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n '10,11p' | awk '{s += $1} END {print s / 2}')
-echo "launch to shown window: median ${median} ms of 20 (all: ${times[*]})"
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n '10,11p' | awk '{s += $1} END {printf "%.1f", s / 2}')
+echo "launch to first completed paint: median ${median} ms of 20 (all: ${times[*]})"
 
 "$work/app/zerrat-z3" 2>>"$work/app.err" &
 app=$!

@@ -13,12 +13,30 @@
 #include "ui/main/WindowProgramUi.h"
 
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
 bool startsInTray(const QStringList& arguments)
 {
     return arguments.contains(QString::fromLatin1(z3::kTrayStartOption));
+}
+
+// Z3_REPORT_FIRST_PAINT=<launch time in ns since the epoch>: once the first
+// paint is on the screen, "first paint: <ms> ms" goes to standard error
+// (bench/window_launch.sh times launches with it).
+void reportFirstPaint(z3::MainWindow& window)
+{
+    bool ok = false;
+    const qint64 launchNs = qEnvironmentVariable("Z3_REPORT_FIRST_PAINT").toLongLong(&ok);
+    if (!ok)
+        return;
+    QObject::connect(&window, &z3::MainWindow::firstPainted, &window, [launchNs] {
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "first paint: %.1f ms\n", static_cast<double>(now.count() - launchNs) / 1e6);
+    });
 }
 
 } // namespace
@@ -53,6 +71,7 @@ int main(int argc, char** argv)
         return 0;
     QObject::connect(
         &instance, &z3::SingleInstance::restoreRequested, &application.window(), &z3::MainWindow::restore);
+    reportFirstPaint(application.window());
     // --tray (the login autostart): straight into the tray, window hidden.
     application.showWindow(startsInTray(app.arguments()) ? z3::Application::WindowStart::InTray
                                                          : z3::Application::WindowStart::Shown);

@@ -3,6 +3,7 @@
 #include "core/device/PromptBlinkThread.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinFiles.h"
+#include "core/text/UserTexts.h"
 #include "core/text/Utf16.h"
 #include "platform/skin/PlanPainter.h"
 #include "platform/skin/SkinPicture.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +56,12 @@ void MainWindow::preloadSkin()
         m_services.layouts.controls);
     m_pictures.preload({qText(skin_files::kMainPage.normal), qText(skin_files::kMainPage.over),
         qText(skin_files::kMainPage.down), qText(skin_files::kDpiSliderKnob)});
+    // The first use of the label font reads the system's font list and
+    // opens the font file; done here, off the UI thread, the first paint
+    // finds both ready. The font (and its substitution) is made on this
+    // thread first, so the worker only reads it.
+    m_fontLoading = std::async(std::launch::async,
+        [font = labelFont()] { QFontMetrics(font).horizontalAdvance(qText(text::kDriverRunning)); });
 }
 
 void MainWindow::applyShape()
@@ -187,6 +195,10 @@ void MainWindow::paintEvent(QPaintEvent* event)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), frame, area);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event)

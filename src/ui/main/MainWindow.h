@@ -84,6 +84,11 @@ public:
     const LedPreviewThread& ledPreview() const { return m_ledPreview; }
     QSize paintSize() const { return m_paintSize; }
 
+signals:
+    // The first paint has reached the screen: work that the user does not
+    // see at once (the tray) can be set up now without delaying it.
+    void firstPainted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -120,6 +125,8 @@ private:
     PaintPlan m_lastPlan; // what the canvas shows
     WindowShape m_shape;
     std::future<WindowShape> m_shapeLoading;
+    std::future<void> m_fontLoading;
+    bool m_painted = false;
     QSize m_paintSize{800, 640};
 
     std::unique_ptr<FileDialogs> m_fileDialogs;
