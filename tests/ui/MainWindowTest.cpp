@@ -12,11 +12,13 @@
 #include "platform/skin/SilentLayoutLoad.h"
 #include "support/NullAdapters.h"
 #include "support/TempDir.h"
+#include "ui/main/WindowProgramUi.h"
 
 #include <QKeyEvent>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace z3 {
 namespace {
@@ -230,6 +232,26 @@ TEST_F(MainWindowTest, CallsEachPlugInAtItsMoment)
 
     window().destroyWindow();
     EXPECT_EQ(take(), (Calls{"closeMenus", "abandonRecording", "removeTrayIcon"}));
+}
+
+// The UI seam's thread rule: a worker's calls only queue work; the window
+// and its plug-ins are touched on the UI thread, in the order of the calls.
+TEST_F(MainWindowTest, TheUiSeamRunsWorkerCallsOnTheUiThread)
+{
+    plugIn();
+    WindowProgramUi ui;
+    ui.attach(window());
+    std::thread worker([&] {
+        ui.requestRepaint();
+        ui.closeWindow();
+    });
+    worker.join();
+    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(window().isVisible());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(take(), (Calls{"closeMenus", "abandonRecording", "removeTrayIcon"}));
+    EXPECT_FALSE(window().isVisible());
 }
 
 TEST_F(MainWindowTest, WithoutPlugInsTheirRegionsDoNothingAndHidingHides)

@@ -55,8 +55,7 @@ void WindowProgramUi::closeWindow()
                 QApplication::quit();
                 return;
             }
-            window->removeTrayIcon();
-            window->destroyWindow();
+            window->destroyWindow(); // the tray icon first, then the window
         },
         Qt::QueuedConnection);
 }

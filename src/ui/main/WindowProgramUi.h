@@ -19,8 +19,8 @@ public:
     void requestRepaint() override;
     void postMessage(std::string_view text) override;
     void showMessage(std::string_view text) override;
-    // Removes the tray icon and destroys the window; the event loop ends
-    // with it (or at once, when there is no window).
+    // MainWindow::destroyWindow(): the tray icon goes, then the window, and
+    // the event loop ends with it (at once, when there is no window).
     void closeWindow() override;
 
 private:
