@@ -8,5 +8,5 @@ trap stop_xvfb EXIT
 
 output=$(QT_QPA_PLATFORM=xcb "$Z3_BUILD/tests/x11_tests" 2>&1) \
   || { echo "$output"; fail "keyboard capture tests failed"; }
-echo "$output" | grep -q 'PASSED  \] 3 tests' || { echo "$output"; fail "the tests did not all run under Xvfb"; }
+echo "$output" | grep -q 'PASSED  \] 4 tests' || { echo "$output"; fail "the tests did not all run under Xvfb"; }
 echo "$output" | tail -n 3

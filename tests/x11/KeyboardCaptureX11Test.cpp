@@ -113,6 +113,23 @@ TEST_F(KeyboardCaptureX11Test, GrabsTheDesktopKeyboardUntilReleased)
     EXPECT_EQ(received.size(), before);
 }
 
+// The server ignores an ungrab "now" when its clock reads earlier than the
+// grab's time, which typed (XTest) keys bring about now and then: one
+// recording in ten used to leave the desktop without its keyboard. Many
+// short recordings in a row show it.
+TEST_F(KeyboardCaptureX11Test, EveryRecordingGivesTheKeyboardBack)
+{
+    for (int recordingNumber = 1; recordingNumber <= 20; ++recordingNumber) {
+        capture.grab();
+        ASSERT_TRUE(capture.grabbed()) << recordingNumber;
+        const size_t before = received.size();
+        type("a");
+        ASSERT_TRUE(waitFor([&] { return received.size() >= before + 2; })) << recordingNumber;
+        capture.release();
+        ASSERT_TRUE(waitFor(anotherClientCanGrabTheKeyboard)) << "recording " << recordingNumber;
+    }
+}
+
 TEST_F(KeyboardCaptureX11Test, TheGrabEndsWithTheWindow)
 {
     capture.grab();

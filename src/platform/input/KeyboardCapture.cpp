@@ -1,5 +1,7 @@
 #include "platform/input/KeyboardCapture.h"
 
+#include "platform/input/X11GrabRelease.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -35,6 +37,7 @@ void KeyboardCapture::grab()
     if (m_capturing || m_window == nullptr)
         return;
     m_capturing = true;
+    m_lastKeyTime = 0;
     m_translator.reset();
     m_window->installEventFilter(this);
     // The server drops the grab itself when the window is unmapped; losing
@@ -52,8 +55,10 @@ void KeyboardCapture::release()
         return;
     m_capturing = false;
     if (m_window != nullptr) {
-        if (m_grabbed)
+        if (m_grabbed) {
             m_window->setKeyboardGrabEnabled(false);
+            releaseKeyboardGrabAt(m_lastKeyTime);
+        }
         m_window->removeEventFilter(this);
         disconnect(m_window, &QObject::destroyed, this, nullptr);
     }
@@ -71,6 +76,7 @@ bool KeyboardCapture::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        m_lastKeyTime = key->timestamp();
         // Auto-repeat arrives as repeated presses, as from a Windows hook; a
         // repeat's release (without detectable auto-repeat) is dropped.
         if (event->type() == QEvent::KeyRelease && key->isAutoRepeat())

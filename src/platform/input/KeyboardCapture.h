@@ -46,6 +46,7 @@ private:
     KeyboardCaptureTranslator m_translator;
     bool m_capturing = false;
     bool m_grabbed = false;
+    unsigned long m_lastKeyTime = 0; // server time of the last key event, for the release
 };
 
 } // namespace z3
