@@ -116,6 +116,6 @@ echo "hide and restore: ok"
 # Removing the mouse ends the program.
 send "$mouse_name" unplug
 wait_for "! kill -0 $app" 10 || fail "program still runs without the mouse"
-wait "$app" || fail "program ended with an error"
+wait "$app" || { tail -n 60 "$app_dir/stderr.log" >&2; fail "program ended with an error"; }
 app=
 echo "window flows: ok"

@@ -41,6 +41,9 @@ stop_window_app() {
     wait "$app" 2>/dev/null || true
   fi
   app=
+  # Any other copy started from this test's folder (a second start) ends
+  # too, so that a failed test leaves no program behind for the next one.
+  pkill -KILL -f "^$app_dir/zerrat-z3" 2>/dev/null || true
 }
 
 # The feature reports the mouse received so far.
