@@ -56,7 +56,6 @@ public:
     void closeProgram();
 
     const AppPaths& paths() const { return m_paths; }
-    ProgramUi& ui() { return m_ui; }
     FileSystem& files() { return m_files; }
     ConfigModel& model() { return m_model; }
     const ConfigModel& model() const { return m_model; }
@@ -64,7 +63,6 @@ public:
     MacroStore& macros() { return m_macros; }
     DeviceLink& link() { return m_link; }
     PromptBlinkThread& promptBlink() { return m_promptBlink; }
-    DeviceSession& session() { return m_session; }
     HostActionThread& listener() { return m_listener; }
 
 private:

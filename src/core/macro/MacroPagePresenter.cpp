@@ -2,6 +2,7 @@
 
 #include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
+#include "core/keys/VirtualKeys.h"
 #include "core/macro/EventList.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroPageView.h"
@@ -17,9 +18,6 @@
 namespace z3 {
 namespace {
 
-constexpr uint32_t kEscape = 27;
-constexpr uint32_t kReturn = 13;
-constexpr uint32_t kF10 = 121;
 constexpr int32_t kMaxRepeatCount = 65535;
 
 } // namespace
@@ -187,9 +185,10 @@ bool MacroPagePresenter::preTranslateKey(KeyMessage message)
 {
     if (m_recorder.active() && m_recorder.recordKeyMessage(message) == MacroRecorder::Next::StandardHandling)
         return false;
-    if (message.message == WindowMessage::KeyDown && (message.wParam == kEscape || message.wParam == kReturn))
+    if (message.message == WindowMessage::KeyDown
+        && (message.wParam == vk::Escape || message.wParam == vk::Return))
         return true;
-    return WindowMessage::isKey(message.message) && message.wParam == kF10;
+    return WindowMessage::isKey(message.message) && message.wParam == vk::F10;
 }
 
 void MacroPagePresenter::onRightButtonUp(int cursorX, int cursorY)

@@ -8,7 +8,7 @@
 // their saved screenshots know them), and the composed texts of the problems
 // the program reports about files and the mouse. Widgets, z3ctl and the core
 // all take their texts from here; the toolkit side converts them with
-// qText() (ui/common/QtText.h).
+// qText() (platform/text/QtText.h).
 namespace z3::text {
 
 // The program's name: main window title, task bar, About box, desktop entry.

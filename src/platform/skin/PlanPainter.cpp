@@ -1,6 +1,7 @@
 #include "platform/skin/PlanPainter.h"
 
 #include "platform/skin/PictureCache.h"
+#include "platform/text/QtText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,11 +9,6 @@
 
 namespace z3 {
 namespace {
-
-QString nameOf(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 QColor colourOf(PaintPlan::Colour colour)
 {
@@ -102,7 +98,7 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
     if (fresh)
         canvas = QImage(size, QImage::Format_RGB32);
 
-    const QImage& normal = pictures.picture(nameOf(plan.pictures.normal));
+    const QImage& normal = pictures.picture(qText(plan.pictures.normal));
     QPainter painter(&canvas);
     if (!clip.isEmpty() && !fresh)
         painter.setClipRegion(clip);
@@ -117,17 +113,17 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
         case PaintPlan::Picture::Normal:
             return normal;
         case PaintPlan::Picture::Over:
-            return pictures.picture(nameOf(plan.pictures.over));
+            return pictures.picture(qText(plan.pictures.over));
         case PaintPlan::Picture::Down:
-            return pictures.picture(nameOf(plan.pictures.down));
+            return pictures.picture(qText(plan.pictures.down));
         case PaintPlan::Picture::Knob:
-            return pictures.picture(nameOf(skin_files::kDpiSliderKnob));
+            return pictures.picture(qText(skin_files::kDpiSliderKnob));
         case PaintPlan::Picture::LedDark:
-            return pictures.picture(nameOf(skin_files::kLedPreviewDark));
+            return pictures.picture(qText(skin_files::kLedPreviewDark));
         case PaintPlan::Picture::LedBlue:
             break;
         }
-        return pictures.picture(nameOf(skin_files::kLedPreviewBlue));
+        return pictures.picture(qText(skin_files::kLedPreviewBlue));
     };
     for (const auto& copy : plan.copies) {
         if (copy.source.width <= 0 || copy.source.height <= 0 || !drawable(copy.source)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/AppIdentity.h"
-#include "ui/common/QtText.h"
+#include "platform/text/QtText.h"
 
 #include <QIcon>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/macro/EventList.h"
 #include "core/text/UserTexts.h"
-#include "ui/common/QtText.h"
+#include "platform/text/QtText.h"
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
 #include <QMenu>

@@ -1,16 +1,12 @@
 #include "ui/macro/KeyEventMessage.h"
 
+#include "core/keys/VirtualKeys.h"
 #include "platform/input/KeyboardCaptureTranslator.h"
 
 #include <QKeyEvent>
 
 namespace z3 {
 namespace {
-
-constexpr uint32_t kVkReturn = 13;
-constexpr uint32_t kVkEscape = 27;
-constexpr uint32_t kVkF1 = 112;
-constexpr uint32_t kVkF10 = 121;
 
 std::optional<uint32_t> virtualKeyOf(int key)
 {
@@ -19,13 +15,13 @@ std::optional<uint32_t> virtualKeyOf(int key)
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<uint32_t>('0' + (key - Qt::Key_0));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return static_cast<uint32_t>(kVkF1 + (key - Qt::Key_F1));
+        return static_cast<uint32_t>(vk::F1 + (key - Qt::Key_F1));
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return kVkReturn;
+        return vk::Return;
     case Qt::Key_Escape:
-        return kVkEscape;
+        return vk::Escape;
     default:
         return std::nullopt;
     }
@@ -45,13 +41,13 @@ std::optional<KeyMessage> keyMessageOf(const QKeyEvent& event)
         if (auto message = translator.translate(press, event.nativeScanCode(), alt, ctrl))
             return message;
     }
-    const auto vk = virtualKeyOf(event.key());
-    if (!vk)
+    const auto code = virtualKeyOf(event.key());
+    if (!code)
         return std::nullopt;
-    const bool sys = *vk == kVkF10 || (alt && !ctrl);
+    const bool sys = *code == vk::F10 || (alt && !ctrl);
     const uint32_t kind = press ? (sys ? WindowMessage::SysKeyDown : WindowMessage::KeyDown)
                                 : (sys ? WindowMessage::SysKeyUp : WindowMessage::KeyUp);
-    return KeyMessage{kind, *vk};
+    return KeyMessage{kind, *code};
 }
 
 } // namespace z3

@@ -1,5 +1,6 @@
 #include "ui/macro/MacroPageWidgets.h"
 
+#include "platform/text/QtText.h"
 #include "ui/macro/EventListMenu.h"
 #include "ui/macro/EventListWidget.h"
 #include "ui/macro/ListLines.h"
@@ -43,11 +44,6 @@ QFont controlFont()
 QRect toQRect(const ControlRect& rect)
 {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
-}
-
-QString toQString(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string toStd(const QString& text)
@@ -233,7 +229,7 @@ void MacroPageWidgets::clearMacroList()
 void MacroPageWidgets::addMacroListLine(const std::string& text)
 {
     if (m_macroList != nullptr)
-        m_macroList->addItem(toQString(text));
+        m_macroList->addItem(qText(text));
 }
 
 void MacroPageWidgets::removeMacroListLine(int line)
@@ -274,13 +270,13 @@ void MacroPageWidgets::clearEventList()
 void MacroPageWidgets::addEventListLine(const std::string& text)
 {
     if (m_eventList != nullptr)
-        m_eventList->addItem(toQString(text));
+        m_eventList->addItem(qText(text));
 }
 
 void MacroPageWidgets::insertEventListLine(int line, const std::string& text)
 {
     if (m_eventList != nullptr && line >= 0 && line <= m_eventList->count())
-        m_eventList->insertItem(line, toQString(text));
+        m_eventList->insertItem(line, qText(text));
 }
 
 void MacroPageWidgets::removeEventListLine(int line)
@@ -336,7 +332,7 @@ void MacroPageWidgets::showEventListMenu(int x, int y)
 void MacroPageWidgets::openLineEditor(int line, const std::string& text)
 {
     if (m_eventList != nullptr)
-        m_eventList->openEditor(line, toQString(text));
+        m_eventList->openEditor(line, qText(text));
 }
 
 bool MacroPageWidgets::lineEditorOpen() const
@@ -362,7 +358,7 @@ std::string MacroPageWidgets::nameText() const
 
 void MacroPageWidgets::setNameText(const std::string& text)
 {
-    m_nameText = toQString(text);
+    m_nameText = qText(text);
     if (m_nameEdit != nullptr)
         m_nameEdit->setText(m_nameText);
 }
@@ -374,7 +370,7 @@ std::string MacroPageWidgets::repeatCountText() const
 
 void MacroPageWidgets::setRepeatCountText(const std::string& text)
 {
-    m_repeatText = toQString(text);
+    m_repeatText = qText(text);
     if (m_repeatEdit != nullptr)
         m_repeatEdit->setText(m_repeatText);
 }

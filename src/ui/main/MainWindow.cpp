@@ -7,8 +7,8 @@
 #include "core/text/Utf16.h"
 #include "platform/skin/PlanPainter.h"
 #include "platform/skin/SkinPicture.h"
+#include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
-#include "ui/common/QtText.h"
 #include "ui/main/QtFileDialogs.h"
 
 #include <QApplication>

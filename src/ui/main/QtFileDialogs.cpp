@@ -1,7 +1,7 @@
 #include "ui/main/QtFileDialogs.h"
 
 #include "core/text/UserTexts.h"
-#include "ui/common/QtText.h"
+#include "platform/text/QtText.h"
 
 #include <QFileDialog>
 

@@ -1,7 +1,7 @@
 #include "ui/main/WindowProgramUi.h"
 
+#include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
-#include "ui/common/QtText.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>

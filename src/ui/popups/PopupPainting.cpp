@@ -1,5 +1,7 @@
 #include "PopupPainting.h"
 
+#include "platform/text/QtText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -8,7 +10,7 @@ namespace z3 {
 
 QString skinFilePath(const QString& skinsDirectory, std::string_view name)
 {
-    return skinsDirectory + u'/' + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return skinsDirectory + u'/' + qText(name);
 }
 
 QFont menuLabelFont()

@@ -1,8 +1,8 @@
 #include "ui/tray/AboutBox.h"
 
 #include "core/text/UserTexts.h"
+#include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
-#include "ui/common/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

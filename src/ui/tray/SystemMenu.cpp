@@ -2,7 +2,7 @@
 
 #include "core/menu/SystemCommand.h"
 #include "core/text/UserTexts.h"
-#include "ui/common/QtText.h"
+#include "platform/text/QtText.h"
 #include "ui/tray/AboutBox.h"
 
 namespace z3 {

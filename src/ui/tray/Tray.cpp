@@ -1,8 +1,8 @@
 #include "ui/tray/Tray.h"
 
 #include "core/text/UserTexts.h"
+#include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
-#include "ui/common/QtText.h"
 #include "ui/main/MainWindowContext.h"
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
