@@ -60,21 +60,12 @@ MainWindowContext Application::context()
 
 void Application::installPlugins()
 {
-    // Each plug-in is one line: m_window->setX(createX(context())). The
-    // tray comes with showWindow(): nothing of it shows while the window
-    // does, and setting it up (icon, menus, the desktop's tray) would delay
-    // the first paint.
+    // Each plug-in is one line: m_window->setX(createX(context())).
     m_window->setFunctionMenu(createFunctionMenu(context()));
-    m_window->setMacroPage(createMacroPage(context()));
-}
-
-void Application::installTray()
-{
-    if (m_tray != nullptr)
-        return;
     auto tray = createTray(context());
     m_tray = tray.get();
     m_window->setTray(std::move(tray));
+    m_window->setMacroPage(createMacroPage(context()));
 }
 
 bool Application::start()
@@ -122,16 +113,10 @@ bool Application::start()
 
 void Application::showWindow(WindowStart start)
 {
-    if (start == WindowStart::InTray) {
-        installTray();
+    if (start == WindowStart::InTray && m_tray != nullptr)
         m_tray->hideToTray();
-        return;
-    }
-    // Queued: the tray is made once the first paint is on the screen.
-    QObject::connect(
-        m_window.get(), &MainWindow::firstPainted, m_window.get(), [this] { installTray(); },
-        Qt::QueuedConnection);
-    m_window->show();
+    else
+        m_window->show();
 }
 
 } // namespace z3

@@ -43,10 +43,8 @@ public:
 
 private:
     void closeProgram() { m_services.closeProgram(); }
-    // Wires the popups and the macro page into the window; the tray follows
-    // when the window is first shown (installTray).
+    // Wires the popups, the tray and the macro page into the window.
     void installPlugins();
-    void installTray();
 
     WindowProgramUi m_ui;
     ProgramServices m_services;

@@ -22,6 +22,16 @@ wait_for() {
   return 0
 }
 
+# Ends every program started from folder $1 (a test's app copy) and waits
+# until they are gone: a program still exiting (slow under ASan) would hold
+# the single-instance socket and turn the next test's program into a second
+# copy.
+end_programs_in() {
+  pkill -f "^$1/" 2>/dev/null || true
+  wait_for "! pgrep -f '^$1/'" 5 || pkill -KILL -f "^$1/" 2>/dev/null || true
+  wait_for "! pgrep -f '^$1/'" 5 || true
+}
+
 # A copy of the program folder, so that each test has its own config files.
 make_app_copy() {
   local dir

@@ -14,7 +14,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 app_dir=$(make_app_copy)
 shots=$(mktemp -d)
 cleanup() {
-  kill "${app:-}" 2>/dev/null || true
+  end_programs_in "$app_dir"
   stop_trayer; stop_mice; stop_xvfb
   rm -rf "$app_dir" "$shots"
 }

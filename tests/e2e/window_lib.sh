@@ -43,7 +43,7 @@ stop_window_app() {
   app=
   # Any other copy started from this test's folder (a second start) ends
   # too, so that a failed test leaves no program behind for the next one.
-  pkill -KILL -f "^$app_dir/zerrat-z3" 2>/dev/null || true
+  end_programs_in "$app_dir"
 }
 
 # The feature reports the mouse received so far.
