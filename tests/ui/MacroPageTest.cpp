@@ -421,27 +421,34 @@ TEST_F(MacroPageTest, RecordingTakesEveryKeyAwayFromTheWidgetsUntilItStops)
     EXPECT_EQ(w().nameEdit()->text(), "ya");
 }
 
+// Hiding or minimising the window and leaving the page end a recording as
+// its stop does, keeping the steps; only the program's end drops them.
 TEST_F(MacroPageTest, TheKeyboardIsReleasedWhenTheWindowHidesOrThePageCloses)
 {
     addMacro(u"rec");
     struct Case {
         const char* name;
         std::function<void(MacroPageTest&)> end;
+        int steps;
     };
     const Case cases[] = {
-        {"window hidden", [](MacroPageTest& t) { t.window.hide(); }},
-        {"controls destroyed", [](MacroPageTest& t) { t.page->destroyControls(); }},
-        {"abandoned", [](MacroPageTest& t) { t.page->abandonRecording(); }},
+        {"window hidden", [](MacroPageTest& t) { t.window.hide(); }, 2},
+        {"stopped for hiding", [](MacroPageTest& t) { t.page->stopRecording(); }, 2},
+        {"controls destroyed", [](MacroPageTest& t) { t.page->destroyControls(); }, 2},
+        {"abandoned", [](MacroPageTest& t) { t.page->abandonRecording(); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         openPage();
         page->pressButton(Record);
         ASSERT_TRUE(page->capture().capturing());
+        typeKey(kXA, Qt::Key_A);
         c.end(*this);
         EXPECT_FALSE(page->recorder().active());
         EXPECT_FALSE(page->capture().capturing());
+        EXPECT_EQ(store.record(0).eventCount, c.steps);
         page->destroyControls();
     }
 }

@@ -91,6 +91,7 @@ public:
         return true;
     }
     void rightButtonReleased(QPoint) override { m_log.calls.push_back("rightRelease"); }
+    void stopRecording() override { m_log.calls.push_back("stopRecording"); }
     void abandonRecording() override { m_log.calls.push_back("abandonRecording"); }
     PaintState paintState() const override { return {}; }
 
@@ -227,8 +228,14 @@ TEST_F(MainWindowTest, CallsEachPlugInAtItsMoment)
     click(layouts.main[9]); // back to the main page
     EXPECT_EQ(take(), Calls{"destroyControls"});
 
+    // Minimising and hiding end a recording keeping its steps; only the
+    // window's end abandons it.
+    click(layouts.main[12]); // minimise
+    EXPECT_EQ(take(), (Calls{"closeMenus", "stopRecording"}));
+    window().showNormal();
+
     click(layouts.main[13]); // hide to the tray
-    EXPECT_EQ(take(), (Calls{"closeMenus", "closeMenus", "abandonRecording", "hideToTray"}));
+    EXPECT_EQ(take(), (Calls{"closeMenus", "closeMenus", "stopRecording", "hideToTray"}));
 
     window().destroyWindow();
     EXPECT_EQ(take(), (Calls{"closeMenus", "abandonRecording", "removeTrayIcon"}));

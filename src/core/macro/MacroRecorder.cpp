@@ -82,6 +82,12 @@ void MacroRecorder::stop()
     m_view.requestRepaint();
 }
 
+void MacroRecorder::finish()
+{
+    if (m_active)
+        stop();
+}
+
 void MacroRecorder::abandon()
 {
     if (!m_active)

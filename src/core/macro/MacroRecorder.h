@@ -45,10 +45,14 @@ public:
     // gives the macro its recorded steps. Starting needs a macro in the list.
     void toggleRecording();
 
+    // Ends a running recording as the record button's stop does: the macro
+    // keeps the steps recorded so far and the keyboard is released (the
+    // window is hidden or minimised). Nothing when idle.
+    void finish();
+
     // Ends a running recording without giving the macro its steps (it stays
     // empty, as it has been since the start) and releases the keyboard: the
-    // window goes away, the mouse is removed or the program ends. Nothing
-    // when idle.
+    // mouse is removed or the program ends. Nothing when idle.
     void abandon();
 
     // Turns one key message into a step while recording.

@@ -89,6 +89,11 @@ void MacroPage::rightButtonReleased(QPoint globalPos)
     m_presenter.onRightButtonUp(globalPos.x(), globalPos.y());
 }
 
+void MacroPage::stopRecording()
+{
+    m_recorder.finish();
+}
+
 void MacroPage::abandonRecording()
 {
     m_recorder.abandon();
@@ -103,9 +108,10 @@ MacroPagePort::PaintState MacroPage::paintState() const
 
 bool MacroPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // A hidden window loses its keyboard grab: the recording ends with it.
+    // A hidden or minimised window loses its keyboard grab: the recording
+    // ends with it, keeping what was recorded.
     if (watched == &m_window && event->type() == QEvent::Hide)
-        m_recorder.abandon();
+        m_recorder.finish();
     return QObject::eventFilter(watched, event);
 }
 

@@ -36,6 +36,7 @@ public:
     void pressButton(int region) override;
     bool filterKey(QKeyEvent& event) override;
     void rightButtonReleased(QPoint globalPos) override;
+    void stopRecording() override;
     void abandonRecording() override;
     PaintState paintState() const override;
 

@@ -43,8 +43,12 @@ public:
     // A right-button release on the main window (screen coordinates).
     virtual void rightButtonReleased(QPoint globalPos) = 0;
 
+    // Ends a recording as its stop button does, keeping the steps recorded
+    // so far, and releases the keyboard: the window is hidden or minimised.
+    virtual void stopRecording() = 0;
+
     // Ends a recording without keeping it and releases the keyboard: the
-    // program ends, the mouse is removed or the window is hidden.
+    // program ends or the mouse is removed.
     virtual void abandonRecording() = 0;
 
     virtual PaintState paintState() const = 0;

@@ -285,6 +285,10 @@ void MainWindow::startDrag()
 
 void MainWindow::minimise()
 {
+    // Without a window manager nothing hides the window: the recording ends
+    // here, as it does when the window is hidden.
+    if (m_macroPage)
+        m_macroPage->stopRecording();
     showMinimized();
 }
 
@@ -292,7 +296,7 @@ void MainWindow::hideToTray()
 {
     closeMenus();
     if (m_macroPage)
-        m_macroPage->abandonRecording();
+        m_macroPage->stopRecording();
     if (m_tray)
         m_tray->hideToTray();
     else

@@ -217,20 +217,38 @@ TEST_F(MacroRecorderTest, ARecordingStopsEvenAfterTheListWasEmptied)
     EXPECT_FALSE(grab.grabbed);
 }
 
-TEST_F(MacroRecorderTest, AnAbandonedRecordingLeavesTheMacroEmptyAndTheKeyboardFree)
+// A recording ended from outside the page frees the keyboard either way:
+// finished (the window hid or was minimised) it keeps its steps as a stop
+// does, abandoned (the program ends, the mouse went) it leaves the macro empty.
+TEST_F(MacroRecorderTest, ARecordingEndedFromOutsideFreesTheKeyboard)
 {
-    page.onButton(4);
-    send({{kDown, 'A'}, {kUp, 'A'}});
-    recorder.abandon();
-    EXPECT_FALSE(recorder.active());
-    EXPECT_FALSE(grab.grabbed);
-    EXPECT_FALSE(events.recording());
-    EXPECT_EQ(store.record(1).eventCount, 0);
-    recorder.abandon(); // idle: nothing
-    EXPECT_EQ(grab.grabs, 1);
-    page.onButton(4); // a new recording starts normally
-    EXPECT_TRUE(recorder.active());
-    EXPECT_TRUE(grab.grabbed);
+    struct Case {
+        const char* name;
+        void (MacroRecorder::*end)();
+        int steps;
+    };
+    const Case cases[] = {
+        {"finished", &MacroRecorder::finish, 2},
+        {"abandoned", &MacroRecorder::abandon, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int grabs = grab.grabs;
+        page.onButton(4);
+        send({{kDown, 'A'}, {kUp, 'A'}});
+        (recorder.*c.end)();
+        EXPECT_FALSE(recorder.active());
+        EXPECT_FALSE(grab.grabbed);
+        EXPECT_FALSE(events.recording());
+        EXPECT_EQ(store.record(1).eventCount, c.steps);
+        (recorder.*c.end)(); // idle: nothing
+        EXPECT_EQ(store.record(1).eventCount, c.steps);
+        EXPECT_EQ(grab.grabs, grabs + 1);
+        page.onButton(4); // a new recording starts normally
+        EXPECT_TRUE(recorder.active());
+        EXPECT_TRUE(grab.grabbed);
+        page.onButton(4);
+    }
 }
 
 TEST_F(MacroRecorderTest, TheGrabIsReleasedWhenTheRecorderGoesAway)
