@@ -19,6 +19,15 @@ void ConfigStore::loadProfile(ConfigModel& model, int number, ProfileKind kind) 
     loadProfileSection(model, ProfileFile::load(m_files, m_path), number, kind);
 }
 
+void ConfigStore::loadAppliedState(ConfigModel& model) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto file = ProfileFile::load(m_files, m_path);
+    loadProfileSection(model, file, kAppliedStateSection);
+    if (const int32_t applied = z3::readCurConfig(file); applied >= 1 && applied <= kProfileCount)
+        model.profileIndex = applied;
+}
+
 bool ConfigStore::update(const std::function<void(ProfileFile&)>& edit)
 {
     std::lock_guard lock(m_mutex);
@@ -55,9 +64,15 @@ bool exportProfile(FileSystem& files, const ConfigModel& model, const std::strin
     return file.save(files, path);
 }
 
-void importProfile(const FileSystem& files, ConfigModel& model, const std::string& path)
+ImportResult importProfile(const FileSystem& files, ConfigModel& model, const std::string& path)
 {
-    loadProfileSection(model, ProfileFile::load(files, path), kExchangeSection);
+    const auto file = ProfileFile::load(files, path);
+    if (!file.readable())
+        return ImportResult::Unreadable;
+    if (!hasProfileSettings(file, kExchangeSection))
+        return ImportResult::NoProfile;
+    loadProfileSection(model, file, kExchangeSection);
+    return ImportResult::Imported;
 }
 
 } // namespace z3

@@ -27,6 +27,11 @@ public:
     // Loads section "Config" + N (or "CfgReset" + N) into the model.
     void loadProfile(ConfigModel& model, int number, ProfileKind kind = ProfileKind::User) const;
 
+    // The applied-state section into the model, with the profile it was
+    // applied from (CurConfig, when it names a profile 1..5) selected, so the
+    // highlighted profile is the one whose settings are shown.
+    void loadAppliedState(ConfigModel& model) const;
+
     bool storeProfile(const ConfigModel& model, int number);
     bool storeDpiLevel(const ConfigModel& model, int number);
 
@@ -51,8 +56,10 @@ private:
 
 // Exchange files: one profile in section Config7 of a file the user chose.
 // Export adds or replaces that section (other content of the file stays);
-// import loads it into the model's settings.
+// import loads it into the model's settings. A file that cannot be read, or
+// whose Config7 holds no profile key, is refused and the model is left.
 bool exportProfile(FileSystem& files, const ConfigModel& model, const std::string& path);
-void importProfile(const FileSystem& files, ConfigModel& model, const std::string& path);
+enum class ImportResult { Imported, Unreadable, NoProfile };
+ImportResult importProfile(const FileSystem& files, ConfigModel& model, const std::string& path);
 
 } // namespace z3

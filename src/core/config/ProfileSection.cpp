@@ -46,6 +46,19 @@ void loadProfileSection(ConfigModel& model, const ProfileFile& file, int number,
     model.ledStatus = static_cast<uint8_t>(readInt(file, section, "LED_STATUS", kShortValue));
 }
 
+bool hasProfileSettings(const ProfileFile& file, int number)
+{
+    const std::string section = profileSectionName(number);
+    const auto has = [&](const std::string& key) { return !file.read(section, key, kShortValue).empty(); };
+    for (int button = 1; button <= kButtonCount; ++button)
+        if (has(indexed("K", button)))
+            return true;
+    for (int stage = 1; stage <= kStageCount; ++stage)
+        if (has(indexed("DPI_SET", stage)) || has(indexed("DPI_SET_EN", stage)))
+            return true;
+    return has("DPI_LEVEL") || has("WHEEL_STATUS") || has("LED_STATUS");
+}
+
 void storeProfileSection(const ConfigModel& model, ProfileFile& file, int number)
 {
     const std::string section = profileSectionName(number);

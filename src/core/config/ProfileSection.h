@@ -22,6 +22,10 @@ std::string profileSectionName(int number, ProfileKind kind = ProfileKind::User)
 void loadProfileSection(
     ConfigModel& model, const ProfileFile& file, int number, ProfileKind kind = ProfileKind::User);
 
+// True when "Config" + N holds a value for at least one profile key: a file
+// without one (another program's .ini, an empty section) is no profile.
+bool hasProfileSettings(const ProfileFile& file, int number);
+
 // Writes every profile key of the model into "Config" + N, in the file's key
 // order; keys already there are replaced in place, other keys stay.
 void storeProfileSection(const ConfigModel& model, ProfileFile& file, int number);

@@ -9,19 +9,36 @@
 
 namespace z3 {
 
-void loadMacroFile(MacroStore& store, const FileSystem& files, const std::string& path, ProgramUi& messages)
+namespace {
+
+void replaceFromDocument(MacroStore& store, const ProfileFile& document)
 {
-    const FileSystem::ReadResult file = files.readFile(path, ProfileFile::kMaxFileBytes);
-    if (file.status != FileSystem::ReadStatus::Ok)
-        messages.showMessage(text::kConfigFileMissing);
-    // A file that could not be read loads as an empty document: no macros.
-    const ProfileFile document
-        = ProfileFile::parse(file.status == FileSystem::ReadStatus::Ok ? file.bytes : "");
     // Decode outside the lock; the swap-in is one short locked step. Only
     // this thread writes the store, so nothing changes in between.
     MacroStoreData data = store.snapshot();
     MacroFileCodec::readStore(document, data);
     store.replace(data);
+}
+
+} // namespace
+
+void loadMacroFile(MacroStore& store, const FileSystem& files, const std::string& path, ProgramUi& messages)
+{
+    // A file that could not be read loads as an empty document: no macros.
+    if (!loadMacroFileIfReadable(store, files, path, messages))
+        replaceFromDocument(store, ProfileFile());
+}
+
+bool loadMacroFileIfReadable(
+    MacroStore& store, const FileSystem& files, const std::string& path, ProgramUi& messages)
+{
+    const FileSystem::ReadResult file = files.readFile(path, ProfileFile::kMaxFileBytes);
+    if (file.status != FileSystem::ReadStatus::Ok) {
+        messages.showMessage(text::kConfigFileMissing);
+        return false;
+    }
+    replaceFromDocument(store, ProfileFile::parse(file.bytes));
+    return true;
 }
 
 bool saveMacroFile(const MacroStore& store, FileSystem& files, const std::string& path)

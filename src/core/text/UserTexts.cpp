@@ -14,6 +14,16 @@ std::string saveFailure(const std::string& path)
     return "无法保存 " + path + "：请检查该文件夹是否存在、可写，磁盘是否已满";
 }
 
+std::string importUnreadable(const std::string& path)
+{
+    return "无法读取 " + path + "：请检查该文件是否存在、可读。配置未更改。";
+}
+
+std::string importWithoutProfile(const std::string& path)
+{
+    return "无法导入 " + path + "：文件中没有导出的配置（[Config7] 段中没有设置）。配置未更改。";
+}
+
 std::string unwritableDataFolder(const std::string& folder)
 {
     return "无法写入配置文件夹：\n" + folder + "\n本次运行中的更改将不会被保存。";

@@ -61,6 +61,14 @@ inline constexpr std::string_view kMacroFileFilter = "All Files(*.dat)";
 
 // A file (config.ini, Macro.dat, an exported file) could not be saved.
 std::string saveFailure(const std::string& path);
+
+// The question before a reset, which replaces every profile and the macros.
+inline constexpr std::string_view kResetQuestion
+    = "恢复默认将用出厂设置替换全部五个配置和所有宏，当前的设置和录制的宏都会丢失。\n确定要恢复默认吗？";
+// A profile file to import could not be read, or holds no exported profile
+// (no section [Config7] with settings): nothing was imported.
+std::string importUnreadable(const std::string& path);
+std::string importWithoutProfile(const std::string& path);
 // The data folder cannot be written: this run's changes will not be kept.
 std::string unwritableDataFolder(const std::string& folder);
 

@@ -1,8 +1,10 @@
 #include "core/window/ProgramCommands.h"
 
+#include "core/app/ProgramUi.h"
 #include "core/config/ConfigRules.h"
 #include "core/config/ProfileSection.h"
 #include "core/macro/MacroFile.h"
+#include "core/text/UserTexts.h"
 
 namespace z3 {
 
@@ -22,15 +24,24 @@ void setFactoryDefaults(ConfigModel& model)
     model.ledStatus = 0;
 }
 
+void ProgramCommands::reportSaveFailure(bool saved, const std::string& path)
+{
+    if (!saved)
+        m_s.messages.showMessage(text::saveFailure(path));
+}
+
 void ProgramCommands::saveProfile()
 {
-    m_s.store.storeProfile(m_s.model, m_s.model.profileIndex);
+    reportSaveFailure(m_s.store.storeProfile(m_s.model, m_s.model.profileIndex), m_s.store.path());
 }
 
 void ProgramCommands::storeLevelAndReloadApplied()
 {
-    m_s.store.storeDpiLevel(m_s.model, kAppliedStateSection);
-    m_s.store.loadProfile(m_s.model, kAppliedStateSection);
+    // The level of the moment stays even when it could not be stored.
+    const int32_t level = m_s.model.dpiLevel;
+    reportSaveFailure(m_s.store.storeDpiLevel(m_s.model, kAppliedStateSection), m_s.store.path());
+    m_s.store.loadAppliedState(m_s.model);
+    m_s.model.dpiLevel = level;
 }
 
 void ProgramCommands::selectProfile(int32_t number)
@@ -41,29 +52,54 @@ void ProgramCommands::selectProfile(int32_t number)
 
 void ProgramCommands::importProfile(const std::string& path)
 {
-    z3::importProfile(m_s.files, m_s.model, path);
+    switch (z3::importProfile(m_s.files, m_s.model, path)) {
+    case ImportResult::Imported:
+        break;
+    case ImportResult::Unreadable:
+        m_s.messages.showMessage(text::importUnreadable(path));
+        break;
+    case ImportResult::NoProfile:
+        m_s.messages.showMessage(text::importWithoutProfile(path));
+        break;
+    }
 }
 
 void ProgramCommands::exportProfile(const std::string& path)
 {
-    z3::exportProfile(m_s.files, m_s.model, path);
+    reportSaveFailure(z3::exportProfile(m_s.files, m_s.model, path), path);
 }
 
 void ProgramCommands::resetToDefaults()
 {
     ConfigModel& model = m_s.model;
-    // All five profiles are rebuilt in one save of config.ini.
-    m_s.store.update([&](ProfileFile& file) {
-        setFactoryDefaults(model);
-        storeProfileSection(model, file, 1);
+    // A profile index outside 1..5 (a config.ini without CurConfig) names no
+    // profile: the reset makes profile 1 the active one.
+    const int32_t current = model.profileIndex;
+    const int32_t active = current >= 1 && current <= kProfileCount ? current : 1;
+
+    // All five profiles are rebuilt on a copy, in one save of config.ini; the
+    // model takes the active profile only once the file holds it, so a
+    // reset that cannot be saved changes nothing.
+    ConfigModel scratch = model;
+    ProfileFile rebuilt;
+    const bool saved = m_s.store.update([&](ProfileFile& file) {
+        setFactoryDefaults(scratch);
+        storeProfileSection(scratch, file, 1);
         for (int number = kProfileCount; number >= 2; --number) {
-            loadProfileSection(model, file, number, ProfileKind::Preset);
-            storeProfileSection(model, file, number);
+            loadProfileSection(scratch, file, number, ProfileKind::Preset);
+            storeProfileSection(scratch, file, number);
         }
-        loadProfileSection(model, file, model.profileIndex);
+        rebuilt = file;
     });
-    loadMacroFile(m_s.macros, m_s.files, m_s.paths.defaultMacroDat(), m_s.messages);
-    saveMacroFile(m_s.macros, m_s.files, m_s.paths.macroDat());
+    if (!saved)
+        return reportSaveFailure(false, m_s.store.path());
+    model.profileIndex = active;
+    loadProfileSection(model, rebuilt, active);
+
+    // Without a readable default set the user's macros stay, in memory and
+    // in Macro.dat.
+    if (loadMacroFileIfReadable(m_s.macros, m_s.files, m_s.paths.defaultMacroDat(), m_s.messages))
+        reportSaveFailure(saveMacroFile(m_s.macros, m_s.files, m_s.paths.macroDat()), m_s.paths.macroDat());
     m_s.apply();
 }
 

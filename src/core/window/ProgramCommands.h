@@ -15,7 +15,8 @@ class ProgramUi;
 
 // The main window's configuration commands over the program's services:
 // config.ini, the macro store with its files, and the apply (given as a
-// function, so the command code needs no device). UI thread.
+// function, so the command code needs no device). Failed writes and refused
+// imports are told to the user. UI thread.
 class ProgramCommands final : public MainCommands {
 public:
     struct Services {
@@ -42,10 +43,15 @@ public:
     // Profile 1 from the built-in defaults, profiles 2..5 copied from the
     // presets CfgReset2..5 (one save of config.ini), the active profile
     // reloaded, the macros replaced by the default set and saved to
-    // Macro.dat, then the active profile applied.
+    // Macro.dat, then the active profile applied. When config.ini cannot be
+    // saved nothing changes; when the default macros cannot be read the
+    // user's macros stay.
     void resetToDefaults() override;
 
 private:
+    // A write that failed is said once, naming the file and what to check.
+    void reportSaveFailure(bool saved, const std::string& path);
+
     Services m_s;
 };
 

@@ -3,11 +3,14 @@
 #include "core/ini/ProfileFile.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
+#include "core/text/UserTexts.h"
 #include "core/text/Utf16.h"
 #include "support/MemoryFileSystem.h"
 #include "support/RecordingProgramUi.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace z3 {
 namespace {
@@ -41,6 +44,13 @@ protected:
     std::string read(const std::string& section, const std::string& key)
     {
         return ProfileFile::load(files, paths.configIni()).read(section, key, 16);
+    }
+
+    // The messages shown since the first `start` ones.
+    std::vector<std::string> shownSince(size_t start) const
+    {
+        const auto all = messages.shown();
+        return {all.begin() + static_cast<std::ptrdiff_t>(start), all.end()};
     }
 
     test::MemoryFileSystem files;
@@ -95,13 +105,153 @@ TEST_F(ProgramCommandsTest, ResetIsOneSaveOfConfigIni)
     EXPECT_EQ(files.writes - before, 2); // config.ini once, Macro.dat once (the apply is faked)
 }
 
-TEST_F(ProgramCommandsTest, ResetWithoutDefaultMacrosSaysSoAndLeavesAnEmptyStore)
+// Without a readable default set the reset goes on for the profiles, says
+// so, and keeps the user's macros in memory and in Macro.dat.
+TEST_F(ProgramCommandsTest, ResetWithoutReadableDefaultMacrosKeepsTheUsersMacros)
 {
-    files.files.erase(paths.defaultMacroDat());
+    saveMacroFile(macros, files, paths.macroDat());
+    const std::string userFile = files.files[paths.macroDat()];
+    for (const auto status : {FileSystem::ReadStatus::Missing, FileSystem::ReadStatus::Unreadable,
+             FileSystem::ReadStatus::TooLarge}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        files.brokenReads[paths.defaultMacroDat()] = status;
+        const size_t seen = messages.shown().size();
+        applies = 0;
+        commands.resetToDefaults();
+        EXPECT_EQ(shownSince(seen), std::vector<std::string>{"找不到配置文件"});
+        ASSERT_EQ(macros.count(), 1);
+        EXPECT_EQ(utf8FromUtf16(macros.record(0).nameView()), "recorded since");
+        EXPECT_EQ(files.files[paths.macroDat()], userFile);
+        EXPECT_EQ(read("Config1", "K6"), "6"); // the profiles were reset
+        EXPECT_EQ(applies, 1);
+    }
+}
+
+// Each command that writes a file says once when the write failed, naming
+// the file; with the write working it says nothing.
+TEST_F(ProgramCommandsTest, FailedWritesAreReportedOnceNamingTheFile)
+{
+    const std::string exported = "/home/u/profile.ini";
+    struct Case {
+        const char* name;
+        std::function<void(ProgramCommands&)> run;
+        std::string failing;
+    };
+    const Case cases[] = {
+        {"save", [](ProgramCommands& c) { c.saveProfile(); }, paths.configIni()},
+        {"DPI level on hiding", [](ProgramCommands& c) { c.storeLevelAndReloadApplied(); },
+            paths.configIni()},
+        {"export", [&](ProgramCommands& c) { c.exportProfile(exported); }, exported},
+        {"reset: config.ini", [](ProgramCommands& c) { c.resetToDefaults(); }, paths.configIni()},
+        {"reset: Macro.dat", [](ProgramCommands& c) { c.resetToDefaults(); }, paths.macroDat()},
+    };
+    for (const Case& c : cases) {
+        for (const bool fail : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fail ? " failing" : " working"));
+            files.failingWrites.clear();
+            if (fail)
+                files.failingWrites.insert(c.failing);
+            const size_t seen = messages.shown().size();
+            c.run(commands);
+            EXPECT_EQ(shownSince(seen),
+                fail ? std::vector<std::string>{text::saveFailure(c.failing)} : std::vector<std::string>{});
+        }
+    }
+}
+
+// A reset that cannot save config.ini changes nothing: not the settings
+// shown, not the macros, not the mouse.
+TEST_F(ProgramCommandsTest, ResetThatCannotSaveConfigIniChangesNothing)
+{
+    model.profileIndex = 0;
+    model.buttonFunctionCode[1] = 30;
+    model.dpiStageEnabled[2] = 0;
+    files.failingWrites.insert(paths.configIni());
+    const std::string before = files.files[paths.configIni()];
     commands.resetToDefaults();
-    EXPECT_EQ(messages.shown(), std::vector<std::string>{"找不到配置文件"});
-    EXPECT_EQ(macros.count(), 0);
+    EXPECT_EQ(files.files[paths.configIni()], before);
+    EXPECT_EQ(model.profileIndex, 0);
+    EXPECT_EQ(model.buttonFunctionCode[1], 30);
+    EXPECT_EQ(model.dpiStageEnabled[2], 0);
+    EXPECT_EQ(macros.count(), 1);
+    EXPECT_EQ(files.files.count(paths.macroDat()), 0u);
+    EXPECT_EQ(applies, 0);
+}
+
+// A config.ini without CurConfig gives profile index 0, which names no
+// profile: the reset sends profile 1 rather than an empty section.
+TEST_F(ProgramCommandsTest, ResetWithoutAProfileSelectedMakesProfile1Active)
+{
+    for (const int32_t index : {0, 6, -1}) {
+        model.profileIndex = index;
+        commands.resetToDefaults();
+        EXPECT_EQ(model.profileIndex, 1) << index;
+        EXPECT_EQ(model.buttonFunctionCode[1], 1) << index;
+        EXPECT_EQ(model.dpiStageEnabled[1], 1) << index;
+    }
+}
+
+// A user applied profile 2, looked at profile 5 and hid the window: the
+// window shows (and highlights) profile 2 again, and a reset then rebuilds
+// and sends profile 2, the profile that was current.
+TEST_F(ProgramCommandsTest, AfterHidingAndAResetTheSelectedProfileIsTheOneShown)
+{
+    files.files[paths.configIni()] = std::string(kConfig) + "[Config6]\nK1=1\nK2=7\n";
+    ProfileFile file = ProfileFile::load(files, paths.configIni());
+    file.write("Init", "CurConfig", "2");
+    ASSERT_TRUE(file.save(files, paths.configIni()));
+
+    commands.selectProfile(5);
+    commands.storeLevelAndReloadApplied();
+    EXPECT_EQ(model.profileIndex, 2);
+    EXPECT_EQ(model.buttonFunctionCode[2], 7);
+
+    commands.resetToDefaults();
+    EXPECT_EQ(model.profileIndex, 2);
+    EXPECT_EQ(model.buttonFunctionCode[1], 2); // CfgReset2
+    EXPECT_EQ(model.ledStatus, 1);
     EXPECT_EQ(applies, 1);
+}
+
+// Importing takes only a file with an exported profile; anything else is
+// refused with a message naming the file, and the settings stay.
+TEST_F(ProgramCommandsTest, ImportRefusesFilesWithoutAnExportedProfile)
+{
+    const std::string path = "/home/u/chosen.ini";
+    struct Case {
+        const char* name;
+        std::optional<std::string> content; // nullopt: unreadable
+        std::string message;                // empty: imported
+    };
+    const Case cases[] = {
+        {"the program's own config.ini", kConfig, text::importWithoutProfile(path)},
+        {"an empty Config7", "[Config7]\n[Other]\nK1=5\n", text::importWithoutProfile(path)},
+        {"Config7 without profile keys", "[Config7]\nNAME=x\n", text::importWithoutProfile(path)},
+        {"an empty file", "", text::importWithoutProfile(path)},
+        {"unreadable", std::nullopt, text::importUnreadable(path)},
+        {"an exported profile", "[config7]\nK1=1\nK2=33\nDPI_SET_EN1=1\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.brokenReads.clear();
+        if (c.content)
+            files.files[path] = *c.content;
+        else
+            files.brokenReads[path] = FileSystem::ReadStatus::Unreadable;
+        commands.selectProfile(3); // K1=30, every stage disabled
+        const size_t seen = messages.shown().size();
+        commands.importProfile(path);
+        if (c.message.empty()) {
+            EXPECT_TRUE(shownSince(seen).empty());
+            EXPECT_EQ(model.buttonFunctionCode[2], 33);
+            EXPECT_EQ(model.dpiStageEnabled[1], 1);
+        } else {
+            EXPECT_EQ(shownSince(seen), std::vector<std::string>{c.message});
+            EXPECT_EQ(model.buttonFunctionCode[1], 30);
+            EXPECT_EQ(model.dpiStageEnabled[1], 0);
+        }
+        EXPECT_EQ(model.profileIndex, 3);
+    }
 }
 
 TEST_F(ProgramCommandsTest, SelectingAProfileLoadsIt)
@@ -119,6 +269,33 @@ TEST_F(ProgramCommandsTest, StoringTheLevelWritesItIntoTheAppliedStateAndReloads
     EXPECT_EQ(read("Config6", "DPI_LEVEL"), "2");
     EXPECT_EQ(model.dpiLevel, 2);
     EXPECT_EQ(model.buttonFunctionCode[1], 0); // the rest of section 6 is empty here
+
+    // Not stored: the level of the moment still stays in the model.
+    files.failingWrites.insert(paths.configIni());
+    model.dpiLevel = 3;
+    commands.storeLevelAndReloadApplied();
+    EXPECT_EQ(model.dpiLevel, 3);
+}
+
+// Reloading the applied state selects the profile it was applied from, so
+// the highlighted profile is the one shown; without a valid CurConfig the
+// selection stays.
+TEST_F(ProgramCommandsTest, ReloadingTheAppliedStateSelectsTheProfileItCameFrom)
+{
+    struct Case {
+        const char* curConfig; // nullptr: no such key
+        int32_t selected;
+    };
+    const Case cases[] = {{"2", 2}, {"5", 5}, {"0", 4}, {"9", 4}, {nullptr, 4}};
+    for (const Case& c : cases) {
+        files.files[paths.configIni()]
+            = (c.curConfig ? "[Init]\nCurConfig=" + std::string(c.curConfig) + "\n" : std::string())
+            + "[Config6]\nK1=1\nK3=12\n";
+        model.profileIndex = 4;
+        commands.storeLevelAndReloadApplied();
+        EXPECT_EQ(model.profileIndex, c.selected) << (c.curConfig ? c.curConfig : "missing");
+        EXPECT_EQ(model.buttonFunctionCode[3], 12);
+    }
 }
 
 } // namespace
