@@ -76,11 +76,34 @@ wait_reports "$n" || fail "apply on the colour page sent nothing"
 wait_for "[ \"\$(ini_value Config2 LED_STATUS)\" = 3 ]" 5 || fail "LED mode not applied"
 echo "LED mode shown, then applied: ok"
 
-# Reset: profile 1 from the defaults, the others from the presets, the
-# default macros, and the active profile (still 2) sent.
+# Reset asks first, in a message box beside the window. Escape keeps
+# everything: the edited profile 2, the user's macros, the mouse.
 click_region skin_main.ini 9
 n=$(report_count)
+question_boxes() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "$window"; }
+# answer_question KEY: presses KEY in the question box until the box goes
+# (it may still be settling when it first shows).
+answer_question() {
+  wait_for question_boxes 10 || fail "no question before the reset"
+  for _ in $(seq 50); do
+    question_boxes >/dev/null || return 0
+    for box in $(question_boxes); do xdotool windowfocus "$box" key "$1" 2>/dev/null || true; done
+    sleep 0.2
+  done
+  fail "the question did not close on $1"
+}
 click_region skin_main.ini 16
+answer_question Escape
+sleep 0.3 # nothing may arrive: give a wrong reset the time to show up
+[ "$(report_count)" -eq "$n" ] || fail "a cancelled reset sent reports"
+[ "$(ini_value Config2 WHEEL_STATUS)" = 1 ] || fail "a cancelled reset changed profile 2"
+grep -q 'macroNum=00' "$app_dir/Macro.dat" || fail "a cancelled reset changed the macros"
+echo "reset cancelled with Escape: ok"
+
+# Enter confirms: profile 1 from the defaults, the others from the presets,
+# the default macros, and the active profile (still 2) sent.
+click_region skin_main.ini 16
+answer_question Return
 wait_reports "$n" || fail "reset sent nothing"
 wait_for "[ \"\$(ini_value Config1 K6)\" = 6 ]" 5 || fail "Config1 not reset"
 for key in K1 K2 K3 K4 K5 K6 DPI_LEVEL WHEEL_STATUS DPI_SET1 DPI_SET_EN1 LED_STATUS; do

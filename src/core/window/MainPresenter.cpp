@@ -1,6 +1,7 @@
 #include "core/window/MainPresenter.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/text/UserTexts.h"
 #include "core/window/MainRegions.h"
 
 namespace z3 {
@@ -180,6 +181,9 @@ void MainPresenter::released(int32_t x, int32_t y)
         m_commands.apply();
         break;
     case main_region::kReset:
+        // A reset replaces all five profiles and the macros: asked first.
+        if (!m_view.confirm(text::kResetQuestion))
+            break;
         m_commands.resetToDefaults();
         if (page() == Page::Advanced)
             m_view.refillMacroList();

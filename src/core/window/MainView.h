@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace z3 {
 
@@ -42,6 +43,10 @@ public:
     // preview (colour page); each starts only when it is not running.
     virtual void startPromptBlink() = 0;
     virtual void startLedPreview() = 0;
+
+    // Asks the user a yes-or-no question in the program's message box:
+    // true when confirmed (OK, Enter), false on cancel (Escape).
+    virtual bool confirm(std::string_view question) = 0;
 
     // A file chosen by the user in the program folder; nothing on cancel.
     virtual std::optional<std::string> chooseFile(FileRole role) = 0;

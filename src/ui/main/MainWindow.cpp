@@ -10,6 +10,7 @@
 #include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/main/QtFileDialogs.h"
+#include "ui/main/WindowProgramUi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -352,6 +353,11 @@ void MainWindow::startPromptBlink()
 void MainWindow::startLedPreview()
 {
     m_ledPreview.startIfIdle();
+}
+
+bool MainWindow::confirm(std::string_view question)
+{
+    return askFixedQuestion(this, question);
 }
 
 std::optional<std::string> MainWindow::chooseFile(FileRole role)

@@ -113,6 +113,7 @@ private:
     void pressMacroButton(int32_t region) override;
     void startPromptBlink() override;
     void startLedPreview() override;
+    bool confirm(std::string_view question) override;
     std::optional<std::string> chooseFile(FileRole role) override;
 
     WindowViewState viewState() const;

@@ -15,6 +15,15 @@ void showFixedMessage(QWidget* owner, std::string_view text)
     box.exec();
 }
 
+bool askFixedQuestion(QWidget* owner, std::string_view question)
+{
+    QMessageBox box(
+        QMessageBox::NoIcon, kMainWindowTitle, qText(question), QMessageBox::Ok | QMessageBox::Cancel, owner);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void WindowProgramUi::attach(MainWindow& window)
 {
     m_window = &window;

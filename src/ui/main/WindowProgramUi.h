@@ -31,4 +31,8 @@ private:
 // captioned with the application's name, modal to `owner`.
 void showFixedMessage(QWidget* owner, std::string_view text);
 
+// The same box with OK and Cancel, OK the default (Enter) and Cancel the
+// escape button; true when the user chose OK.
+bool askFixedQuestion(QWidget* owner, std::string_view question);
+
 } // namespace z3

@@ -1,6 +1,7 @@
 #include "core/window/MainPresenter.h"
 
 #include "WindowFixture.h"
+#include "core/text/UserTexts.h"
 #include "core/window/MainRegions.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ using test::kNowhere;
 using test::mainRegion;
 using test::Point;
 using Calls = std::vector<std::string>;
+
+const std::string kResetAsked = "confirm " + std::string(text::kResetQuestion);
 
 class MainPresenterTest : public ::testing::Test {
 protected:
@@ -125,13 +128,13 @@ TEST_F(MainPresenterTest, ReleaseTable)
         {"profile 5", mainRegion(8), {"profile 5"}},
         {"minimise", mainRegion(12), {"minimise"}},
         {"hide", mainRegion(13), {"hide"}},
-        {"reset", mainRegion(16), {"reset"}},
+        {"reset, after the question", mainRegion(16), {kResetAsked, "reset"}},
         {"save acts on press", mainRegion(0), {}},
         {"no region", kNowhere, {}},
     };
     for (const Page page : {Page::Main, Page::Advanced, Page::Colour}) {
         for (const auto& c : cases) {
-            if (page == Page::Advanced && c.expected == Calls{"reset"})
+            if (page == Page::Advanced && c.expected == Calls{kResetAsked, "reset"})
                 continue;
             onPage(page);
             view.calls.clear();
@@ -158,11 +161,28 @@ TEST_F(MainPresenterTest, HidingAndMinimisingForgetTheMainHover)
     }
 }
 
-TEST_F(MainPresenterTest, ResetOnTheAdvancedPageRefillsTheMacroList)
+// The reset replaces every profile and the macros, so it is asked first;
+// on the advanced page the macro list then shows the new macros.
+TEST_F(MainPresenterTest, ResetRunsOnlyWhenTheQuestionIsConfirmed)
 {
-    onPage(Page::Advanced);
-    release(mainRegion(16));
-    EXPECT_EQ(view.calls, (Calls{"reset", "refill"}));
+    struct Case {
+        Page page;
+        bool answer;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {Page::Main, false, {kResetAsked}},
+        {Page::Advanced, false, {kResetAsked}},
+        {Page::Colour, false, {kResetAsked}},
+        {Page::Advanced, true, {kResetAsked, "reset", "refill"}},
+    };
+    for (const Case& c : cases) {
+        onPage(c.page);
+        view.confirmAnswer = c.answer;
+        view.calls.clear();
+        release(mainRegion(16));
+        EXPECT_EQ(view.calls, c.expected) << "page " << static_cast<int>(c.page) << " answer " << c.answer;
+    }
 }
 
 TEST_F(MainPresenterTest, PressedFlagIsSetOnlyOverARegion)

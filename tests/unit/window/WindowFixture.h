@@ -53,6 +53,7 @@ public:
     int repaintRequests = 0;
     bool warningAnswer = true;
     std::optional<std::string> fileAnswer = "/tmp/chosen.ini";
+    bool confirmAnswer = true;
 
     void repaintNow() override { ++repaintsNow; }
     void invalidate() override { ++repaintRequests; }
@@ -75,6 +76,11 @@ public:
     void pressMacroButton(int32_t region) override { calls.push_back("macro " + std::to_string(region)); }
     void startPromptBlink() override { calls.push_back("blink"); }
     void startLedPreview() override { calls.push_back("ledPreview"); }
+    bool confirm(std::string_view question) override
+    {
+        calls.push_back("confirm " + std::string(question));
+        return confirmAnswer;
+    }
     std::optional<std::string> chooseFile(FileRole role) override
     {
         calls.push_back(role == FileRole::OpenProfile ? "chooseOpen" : "chooseSave");
