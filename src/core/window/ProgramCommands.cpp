@@ -91,8 +91,10 @@ void ProgramCommands::resetToDefaults()
         }
         rebuilt = file;
     });
-    if (!saved)
-        return reportSaveFailure(false, m_s.store.path());
+    if (!saved) {
+        reportSaveFailure(false, m_s.store.path());
+        return;
+    }
     model.profileIndex = active;
     loadProfileSection(model, rebuilt, active);
 
