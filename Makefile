@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 30
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps build run test install uninstall asan tsan bench fuzz fuzz-build fuzz-check format clean
+.PHONY: all deps build run test install uninstall deb asan tsan bench fuzz fuzz-build fuzz-check format clean
 
 all: build
 
@@ -34,6 +34,12 @@ install: build
 uninstall:
 	@bash packaging/uninstall.sh "$(DESTDIR)" "$(PREFIX)"
 	@if [ -z "$(DESTDIR)" ] && [ "$$(id -u)" -eq 0 ]; then . packaging/device-access.sh && z3_refresh_device_access; fi
+
+# build/zerrat-z3_<version>_<arch>.deb: the install rules under /usr, with
+# maintainer scripts that give the user at the seat the mouse at once.
+deb: build
+	@bash scripts/install-deps.sh package
+	bash packaging/build-deb.sh build
 
 asan: deps
 	cmake --preset asan >/dev/null
