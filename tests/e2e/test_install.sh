@@ -153,6 +153,7 @@ told_rules || { cat "$user_home/install.log" >&2; fail "user install: no word on
 program=$(sed -n 's/^Exec=//p' "$user_prefix/share/applications/zerrat-z3.desktop")
 [ "$program" = "$user_prefix/bin/zerrat-z3" ] || fail "desktop entry starts '$program'"
 [ "$("${as_home[@]}" "$program" --version)" = "zerrat-z3 $version" ] || fail "the desktop entry's program does not run"
+[ "$("${as_home[@]}" "$user_prefix/bin/z3ctl" --version)" = "z3ctl $version" ] || fail "z3ctl --version is not $version"
 echo "user install into $user_prefix: rules skipped with instructions, desktop entry starts the program"
 
 # Under /usr/local where the udev folder is not writable: the same.
