@@ -4,9 +4,8 @@ FUZZ_SECONDS ?= 30
 # `make install` / `make uninstall`: where the program goes; DESTDIR stages.
 PREFIX ?= /usr/local
 DESTDIR ?=
-UDEV_RULES_DIR = /etc/udev/rules.d
 
-.PHONY: all deps build run test install uninstall asan tsan bench fuzz fuzz-build fuzz-check format clean
+.PHONY: all deps build run test install uninstall deb asan tsan bench fuzz fuzz-build fuzz-check format clean
 
 all: build
 
@@ -27,13 +26,20 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 	@# Only a real installation tells the running system about the new files.
 	@if [ -z "$(DESTDIR)" ]; then \
-	  command -v udevadm >/dev/null && udevadm control --reload-rules 2>/dev/null || true; \
+	  if [ "$$(id -u)" -eq 0 ]; then . packaging/device-access.sh && z3_refresh_device_access load; fi; \
 	  command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$(PREFIX)/share/icons/hicolor" 2>/dev/null || true; \
 	  command -v update-desktop-database >/dev/null && update-desktop-database -q "$(PREFIX)/share/applications" 2>/dev/null || true; \
 	fi
 
 uninstall:
-	@bash packaging/uninstall.sh "$(DESTDIR)" "$(PREFIX)" "$(UDEV_RULES_DIR)"
+	@bash packaging/uninstall.sh "$(DESTDIR)" "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ] && [ "$$(id -u)" -eq 0 ]; then . packaging/device-access.sh && z3_refresh_device_access; fi
+
+# build/zerrat-z3_<version>_<arch>.deb: the install rules under /usr, with
+# maintainer scripts that give the user at the seat the mouse at once.
+deb: build
+	@bash scripts/install-deps.sh package
+	bash packaging/build-deb.sh build
 
 asan: deps
 	cmake --preset asan >/dev/null

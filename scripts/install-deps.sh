@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and `make run` need.
+# Installs the Debian packages the build, the tests and `make run` need;
+# with the argument `package`, those that build and check the Debian package
+# (`make deb`, tests/package/) as well.
 # A quick no-op when everything is already there.
 set -euo pipefail
 
@@ -9,6 +11,11 @@ packages=(
   fonts-arphic-uming fonts-wqy-microhei xvfb xauth xdotool x11-utils x11-apps
   xinput imagemagick trayer dbus hyperfine
 )
+if [ "${1-}" = package ]; then
+  # dpkg-shlibdeps, dpkg-gencontrol, dpkg-deb; lintian; setpriv for the
+  # package check's unprivileged user (util-linux) and man for its pages.
+  packages+=(dpkg-dev lintian util-linux man-db)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -43,6 +44,11 @@ void reportFirstPaint(z3::MainWindow& window)
 
 int main(int argc, char** argv)
 {
+    // --version answers before any lock, file or display is touched.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("zerrat-z3 %s\n", Z3_VERSION);
+        return 0;
+    }
     const std::string appDirectory = z3::AppPaths::directoryOf(z3::executablePath());
 
     // A second copy only asks the first to show itself, silently, and ends

@@ -7,10 +7,16 @@
 
 #include <QCoreApplication>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // --version answers before the configuration folder is looked for.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "z3ctl " << Z3_VERSION << '\n';
+        return 0;
+    }
     // The same config.ini as the configurator: beside the program, or in the
     // user's configuration folder for an installed copy.
     z3::PosixFileSystem files;

@@ -3,13 +3,19 @@
 # as a user who cannot write its folder: it finds the (virtual) mouse, seeds
 # and writes its files in the user's configuration folder and leaves the
 # program folder alone; a configuration folder it cannot write is reported
-# and its files survive. `make uninstall` removes everything again.
+# and its files survive. `make uninstall` removes everything again. Then a
+# normal user's own installs: into a home prefix, or where the udev folder is
+# not writable, everything but the udev rules, with the commands that
+# install them; a folder it cannot write stops the install before anything
+# is written; the uninstall names the user's autostart entry.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tray_lib.sh"
 start_xvfb
 stage=$(mktemp -d)
 user_home=$(mktemp -d)
+manifest=$Z3_BUILD/install_manifest.txt
 cleanup() {
+  [ -O "$manifest" ] || chown --reference="$Z3_BUILD" "$manifest" 2>/dev/null || true
   kill "${app:-}" 2>/dev/null || true
   [ -n "${mouse:-}" ] && { echo quit >&7 2>/dev/null || true; wait "$mouse" 2>/dev/null || true; }
   stop_xvfb
@@ -37,7 +43,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ -s "$stage/etc/udev/rules.d/70-zerrat-z3.rules" ] || fail "no udev rule"
 [ -s "$stage/etc/udev/rules.d/70-zerrat-z3-uinput.rules" ] || fail "no uinput udev rule"
-echo "installed: programs on the PATH, program folder, desktop entry, 8 icons, udev rule"
+grep -qx uinput "$stage/etc/modules-load.d/zerrat-z3.conf" || fail "no modules-load entry for uinput"
+for page in zerrat-z3 z3ctl; do
+  gzip -dc "$root/share/man/man1/$page.1.gz" | grep -q "^\.TH" || fail "no manual page for $page"
+done
+echo "installed: programs on the PATH, program folder, desktop entry, 8 icons, manual pages, udev rules"
 
 # The installed program runs as a user for whom its folder is read-only:
 # as nobody when we are root, else with the folder's write bits removed.
@@ -117,3 +127,62 @@ make -s -C "$Z3_SOURCE" uninstall DESTDIR="$stage" PREFIX=/opt/zerrat >/dev/null
 left=$(find "$stage" \( -type f -o -type l \) | head -n 5)
 [ -z "$left" ] || fail "uninstall from /opt left: $left"
 echo "prefix /opt/zerrat: desktop entry with the full path, uninstalled"
+
+# A normal user's install into a prefix of their own (`make install
+# PREFIX=~/.local`): everything but the udev rules, which it says how to
+# install, and a desktop entry that starts the installed program. (cmake
+# records the installed files in the build folder, root's when we are root.)
+if [ "$(id -u)" -eq 0 ]; then
+  touch "$manifest"
+  chown 65534 "$manifest"
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$Z3_BUILD/CMakeCache.txt")
+as_home=("${as_user[@]}" env -u XDG_CONFIG_HOME HOME="$user_home")
+user_install() { # PREFIX [DESTDIR]: output in $user_home/install.log
+  "${as_home[@]}" DESTDIR="${2-}" cmake --install "$Z3_BUILD" --prefix "$1" >"$user_home/install.log" 2>&1
+}
+told_rules() {
+  grep -q "Skipped the udev rules" "$user_home/install.log" \
+    && grep -qF "install -m 644 $Z3_SOURCE/packaging/70-zerrat-z3.rules $Z3_SOURCE/packaging/70-zerrat-z3-uinput.rules /etc/udev/rules.d/" \
+      "$user_home/install.log"
+}
+user_prefix=$user_home/.local
+user_install "$user_prefix" || { cat "$user_home/install.log" >&2; fail "user install failed"; }
+told_rules || { cat "$user_home/install.log" >&2; fail "user install: no word on the skipped udev rules"; }
+[ -z "$(find "$user_prefix" -name '*.rules' -o -name '*.conf')" ] || fail "user install wrote udev files"
+program=$(sed -n 's/^Exec=//p' "$user_prefix/share/applications/zerrat-z3.desktop")
+[ "$program" = "$user_prefix/bin/zerrat-z3" ] || fail "desktop entry starts '$program'"
+[ "$("${as_home[@]}" "$program" --version)" = "zerrat-z3 $version" ] || fail "the desktop entry's program does not run"
+[ "$("${as_home[@]}" "$user_prefix/bin/z3ctl" --version)" = "z3ctl $version" ] || fail "z3ctl --version is not $version"
+echo "user install into $user_prefix: rules skipped with instructions, desktop entry starts the program"
+
+# Under /usr/local where the udev folder is not writable: the same.
+"${as_user[@]}" mkdir -p "$user_home/stage/etc/udev/rules.d"
+chmod 555 "$user_home/stage/etc/udev/rules.d"
+user_install /usr/local "$user_home/stage" || { cat "$user_home/install.log" >&2; fail "install beside a read-only udev folder failed"; }
+told_rules || fail "read-only udev folder: no word on the skipped rules"
+[ -x "$user_home/stage/usr/local/bin/zerrat-z3" ] || fail "read-only udev folder: program not installed"
+[ -z "$(find "$user_home/stage/etc" -type f)" ] || fail "read-only udev folder: system files written"
+echo "read-only udev folder: the rest installed, rules skipped with instructions"
+
+# A destination folder the user cannot write: nothing is installed at all.
+half=$user_home/half
+"${as_user[@]}" mkdir -p "$half/share"
+chmod 555 "$half/share"
+user_install "$half" && fail "install into a prefix with a read-only share/ succeeded"
+grep -q "Cannot write to $half/share" "$user_home/install.log" || fail "read-only share/: no reason given"
+written=$(find "$half" -mindepth 1 ! -path "$half/share" | head -n 3)
+[ -z "$written" ] || fail "the failed install left: $written"
+echo "read-only share/: stopped before writing anything"
+
+# The user's uninstall: the prefix emptied, the user's autostart entry named
+# with how to remove it, and kept.
+autostart=$user_home/.config/autostart/zerrat-z3.desktop
+"${as_home[@]}" "$user_prefix/bin/z3ctl" autostart on >/dev/null || fail "autostart on failed"
+"${as_home[@]}" make -s -C "$Z3_SOURCE" uninstall PREFIX="$user_prefix" >"$user_home/uninstall.log" 2>&1 \
+  || { cat "$user_home/uninstall.log" >&2; fail "user uninstall failed"; }
+grep -qF "rm '$autostart'" "$user_home/uninstall.log" || { cat "$user_home/uninstall.log" >&2; fail "uninstall did not say how to remove $autostart"; }
+[ -e "$autostart" ] || fail "uninstall removed the user's autostart entry"
+left=$(find "$user_prefix" \( -type f -o -type l \) | head -n 5)
+[ -z "$left" ] || fail "user uninstall left: $left"
+echo "user uninstall: prefix emptied, autostart entry named and kept"

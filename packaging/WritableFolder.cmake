@@ -1,0 +1,20 @@
+# z3_writable_folder(<folder> <result> <blocking>): whether this user can
+# create files in <folder>, or, while it does not exist, in the nearest
+# folder above it that does; <blocking> names the folder that decided.
+function(z3_writable_folder folder result blocking)
+  set(existing "${folder}")
+  while(NOT IS_DIRECTORY "${existing}")
+    get_filename_component(parent "${existing}" DIRECTORY)
+    if(parent STREQUAL existing)
+      break()
+    endif()
+    set(existing "${parent}")
+  endwhile()
+  execute_process(COMMAND test -w "${existing}" -a -x "${existing}" RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+  set(${blocking} "${existing}" PARENT_SCOPE)
+endfunction()
