@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,12 @@ inline constexpr std::string_view kMacroFileFilter = "All Files(*.dat)";
 
 // A file (config.ini, Macro.dat, an exported file) could not be saved.
 std::string saveFailure(const std::string& path);
+// config.ini is there but cannot be read: not a regular file (a folder, a
+// FIFO, a device), larger than `maxBytes`, or not readable (no permission,
+// a read error). The program leaves such a file as it is.
+std::string configNotAFile(const std::string& path);
+std::string configTooLarge(const std::string& path, size_t maxBytes);
+std::string configNotReadable(const std::string& path);
 // The data folder cannot be written: this run's changes will not be kept.
 std::string unwritableDataFolder(const std::string& folder);
 
