@@ -84,8 +84,8 @@ bool Application::start()
     }
 
     // The mask and the main page's pictures decode on worker threads while
-    // the profile, the macros and the mouse come up; nothing shows before
-    // the shape is applied (below), so the order the user sees is the same.
+    // the profile and the macros load; nothing shows before the shape is
+    // applied (below), so the order the user sees is the same.
     m_window->preloadSkin();
 
     const std::string configProblem = m_services.loadProfile();
@@ -99,6 +99,14 @@ bool Application::start()
     }
     m_services.loadMacros();
     installPlugins();
+    // The shape is the window's before it is first shown. Pictures that
+    // cannot make a usable window end the program as a missing layout file
+    // does, before anything reaches the mouse.
+    if (!m_window->applyShape()) {
+        m_ui.showMessage(text::kConfigFileMissing);
+        closeProgram();
+        return false;
+    }
 
     ConfigModel& model = m_services.model();
     model.devicePresent = m_connection.discover();
@@ -112,9 +120,6 @@ bool Application::start()
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         m_services.apply();
     }
-    // The shape is the window's before it is first shown.
-    m_window->applyShape();
-
     // Waking from sleep (and going to sleep) sends the configuration again:
     // the mouse may have lost it.
     m_power = std::make_unique<PowerEvents>([this] {
