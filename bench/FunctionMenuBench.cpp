@@ -20,18 +20,6 @@
 namespace z3 {
 namespace {
 
-void ensureApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "z3bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 std::string defaultSkins()
 {
     std::error_code error;
@@ -64,7 +52,6 @@ protected:
 
 void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
 {
-    ensureApplication();
     SilentProgramUi quiet;
     NoDialogs dialogs;
     PosixFileSystem files;

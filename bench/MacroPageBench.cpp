@@ -9,24 +9,12 @@
 #include "ui/macro/MacroPage.h"
 #include "ui/main/FileDialogs.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 
 namespace z3 {
 namespace {
-
-void ensureApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "z3bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
 
 struct NoDialogs final : FileDialogs {
     std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
@@ -70,7 +58,6 @@ struct PageRig {
 
 void BM_MacroPageEnterWithFullStore(benchmark::State& state)
 {
-    ensureApplication();
     PageRig rig(12);
     for (auto _ : state) {
         rig.page->createControls();
@@ -87,7 +74,6 @@ BENCHMARK(BM_MacroPageEnterWithFullStore)->Unit(benchmark::kMillisecond);
 
 void BM_MacroPageShowMacroOf255Steps(benchmark::State& state)
 {
-    ensureApplication();
     PageRig rig(2);
     rig.page->createControls();
     rig.page->refillMacroList();

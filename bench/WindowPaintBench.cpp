@@ -12,26 +12,12 @@
 #include "platform/skin/PlanPainter.h"
 #include "platform/skin/SilentLayoutLoad.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 
 namespace z3 {
 namespace {
-
-// Fonts need a GUI application; the offscreen platform needs no display.
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "z3bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QString skinsDirectory()
 {
@@ -43,7 +29,6 @@ QString skinsDirectory()
 struct Fixture {
     Fixture()
     {
-        ensureGuiApplication();
         layouts = loadLayoutsSilently(skinsDirectory().toStdString());
         for (int button = 1; button <= kButtonCount; ++button)
             model.buttonFunctionCode[button] = button;

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the skin layout reader as each of the layout
 // files and checks what it promises: rows split into exactly the fields the
-// comma rule gives, values no longer than 259 characters take part, a row
-// with more than six commas is reported, and nothing else is.
+// comma rule gives, values no longer than 259 characters take part, rows
+// with more than six commas are reported once, a layout without a region
+// to hit fails the load with one message, and nothing else is reported.
 #include "core/app/ProgramUi.h"
 #include "core/io/FileSystem.h"
 #include "core/skin/SkinLoader.h"
@@ -28,19 +29,24 @@ public:
     bool writeFileAtomically(const std::string&, std::string_view) override { std::abort(); }
 };
 
-// Every file is readable here: the only message may be the bad row's.
+// Every file is readable here: the messages may be the bad row's and the
+// one of a layout that cannot serve.
 class CountingSink final : public z3::ProgramUi {
 public:
     void requestRepaint() override { std::abort(); }
     void postMessage(std::string_view) override { std::abort(); }
     void showMessage(std::string_view text) override
     {
-        if (text != z3::text::kBadSkinRow)
+        if (text == z3::text::kBadSkinRow)
+            ++badRows;
+        else if (text == z3::text::kConfigFileMissing)
+            ++unusable;
+        else
             std::abort();
-        ++badRows;
     }
     void closeWindow() override { std::abort(); }
     int badRows = 0;
+    int unusable = 0;
 };
 
 void checkSplit(std::string_view value)
@@ -73,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     z3::SkinRowReader reader(files, sink);
     z3::SkinLoader loader(reader, "/skins");
     z3::SkinLayouts layouts;
-    if (!loader.loadLayouts(layouts) || !loader.loadWarningLayout(layouts.warning))
+    const bool loaded = loader.loadLayouts(layouts) && loader.loadWarningLayout(layouts.warning);
+    if (sink.badRows > 1 || sink.unusable > 1 || loaded != (sink.unusable == 0))
         std::abort();
     for (const auto& label : layouts.functionLabels)
         if (label.size() > 4 * z3::SkinLayoutRow::kMaxChars)

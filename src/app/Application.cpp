@@ -23,7 +23,11 @@ Application::Application(AppPaths paths)
                     [this](std::string_view notice) { m_ui.postMessage(notice); }});
         }})
     , m_commands({m_services.model(), m_services.configStore(), m_services.macros(), m_services.files(),
-          m_services.paths(), m_ui, [this] { m_services.apply(); }})
+          m_services.paths(), m_ui,
+          [this] {
+              m_holdBack = false;
+              m_services.apply();
+          }})
     , m_window(std::make_unique<MainWindow>(
           MainWindow::Services{m_layouts, m_services.model(), m_services.macros(), m_commands,
               m_services.promptBlink(), QString::fromStdString(m_services.paths().skinsDirectory()),
@@ -80,17 +84,29 @@ bool Application::start()
     }
 
     // The mask and the main page's pictures decode on worker threads while
-    // the profile, the macros and the mouse come up; nothing shows before
-    // the shape is applied (below), so the order the user sees is the same.
+    // the profile and the macros load; nothing shows before the shape is
+    // applied (below), so the order the user sees is the same.
     m_window->preloadSkin();
 
-    m_services.loadProfile();
+    const std::string configProblem = m_services.loadProfile();
+    if (!configProblem.empty()) {
+        m_ui.showMessage(configProblem);
+        m_holdBack = true;
+    }
     if (!loader.loadWarningLayout(m_layouts.warning)) {
         closeProgram();
         return false;
     }
     m_services.loadMacros();
     installPlugins();
+    // The shape is the window's before it is first shown. Pictures that
+    // cannot make a usable window end the program as a missing layout file
+    // does, before anything reaches the mouse.
+    if (!m_window->applyShape()) {
+        m_ui.showMessage(text::kConfigFileMissing);
+        closeProgram();
+        return false;
+    }
 
     ConfigModel& model = m_services.model();
     model.devicePresent = m_connection.discover();
@@ -99,15 +115,17 @@ bool Application::start()
         closeProgram();
         return false;
     }
-    // Give the mouse a moment after opening its collections.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    m_services.apply();
-    // The shape is the window's before it is first shown.
-    m_window->applyShape();
-
+    if (!m_holdBack) {
+        // Give the mouse a moment after opening its collections.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        m_services.apply();
+    }
     // Waking from sleep (and going to sleep) sends the configuration again:
     // the mouse may have lost it.
-    m_power = std::make_unique<PowerEvents>([this] { m_services.apply(); });
+    m_power = std::make_unique<PowerEvents>([this] {
+        if (!m_holdBack)
+            m_services.apply();
+    });
     return true;
 }
 

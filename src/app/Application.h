@@ -27,7 +27,9 @@ public:
     // Brings the program up: workers started, layouts, profile, warning
     // layout, shape, macros and plug-ins loaded, the mouse found and sent
     // the profile. False when the program must end instead (a layout file
-    // missing, no mouse): the user was told and the close sequence ran.
+    // missing, no mouse): the user was told and the close sequence ran. A
+    // config.ini that is there but cannot be read is told, and nothing is
+    // sent until the user applies.
     bool start();
 
     // After a successful start: the window shown, or hidden with the tray
@@ -54,6 +56,10 @@ private:
     MouseConnection m_connection;
     std::unique_ptr<PowerEvents> m_power;
     TrayPort* m_tray = nullptr; // owned by the window
+    // config.ini could not be read at start-up, and the user has not
+    // applied since: the model holds no profile of the user's, so waking
+    // from sleep sends nothing either. UI thread.
+    bool m_holdBack = false;
 };
 
 } // namespace z3

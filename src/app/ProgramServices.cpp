@@ -31,10 +31,10 @@ void ProgramServices::stopWorkers()
     m_listener.stop();
 }
 
-void ProgramServices::loadProfile(std::optional<int32_t> profile)
+std::string ProgramServices::loadProfile(std::optional<int32_t> profile)
 {
     m_model.profileIndex = profile ? *profile : m_configStore.readCurConfig();
-    m_configStore.loadProfile(m_model, m_model.profileIndex);
+    return readProblemText(m_configStore.path(), m_configStore.loadProfile(m_model, m_model.profileIndex));
 }
 
 void ProgramServices::loadMacros()

@@ -46,8 +46,10 @@ public:
     // The listener (it waits for the mouse by itself) and the prompt blink.
     void startWorkers();
     void stopWorkers();
-    // Profile `profile`, or CurConfig when nothing, into the model.
-    void loadProfile(std::optional<int32_t> profile = std::nullopt);
+    // Profile `profile`, or CurConfig when nothing, into the model. Returns
+    // what is wrong with config.ini when it is there but cannot be read
+    // (the model then holds the all-zero profile), else "".
+    std::string loadProfile(std::optional<int32_t> profile = std::nullopt);
     // Macro.dat into the store; a file that cannot be read is said once.
     void loadMacros();
     // Sends the model to the mouse (see DeviceSession::applyConfiguration).

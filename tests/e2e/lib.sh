@@ -7,6 +7,12 @@ source "$Z3_SOURCE/scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A private runtime folder (0700): the single-instance lock and socket of
+# the programs a test starts live there, so tests run at the same time by
+# this user never take each other for a running copy.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+
 # The programs run on a private Xvfb. Run from a Wayland desktop, they would
 # otherwise send the host actions' keys through a real uinput keyboard.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE

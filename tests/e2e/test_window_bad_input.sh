@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Bad input from the program folder: a missing layout file is reported and
-# ends the program cleanly; a hand-edited config.ini with values outside
-# their ranges shows a window that paints every page and keeps working.
+# Bad input from the program folder: a missing layout file, or a skin that
+# cannot make a usable window, is reported with one message and ends the
+# program cleanly before anything reaches the mouse; many malformed layout
+# rows give one message; a config.ini that is there but cannot be read is
+# named, nothing is sent and the file stays; a hand-edited config.ini with
+# values outside their ranges shows a window that paints every page and
+# keeps working.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
@@ -12,25 +16,103 @@ cleanup() { stop_window_app; stop_mice; stop_xvfb; rm -rf "$app_dir"; }
 trap cleanup EXIT
 start_mouse "$mouse_name"
 
-# A layout file that cannot be opened: the message, then the end.
+# is_dialog WINDOW: the window is a message box (the main window is not).
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; }
+
+# answer_boxes NAME [until_main]: answers every message box of the program
+# $app with Return until the program ends (or, with until_main, until its
+# main window shows) and checks there was exactly one box.
+answer_boxes() {
+  local name=$1 until_main=${2:-} boxes=() box
+  wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "$name: no message"
+  for _ in $(seq 150); do
+    kill -0 "$app" 2>/dev/null || break
+    for box in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+      if ! is_dialog "$box"; then
+        [ -n "$until_main" ] && { window=$box; break 2; }
+        fail "$name: the main window showed"
+      fi
+      [[ " ${boxes[*]} " == *" $box "* ]] || boxes+=("$box")
+      xdotool windowfocus "$box" key Return 2>/dev/null || true
+    done
+    sleep 0.2
+  done
+  [ "${#boxes[@]}" -eq 1 ] || fail "$name: ${#boxes[@]} messages instead of one"
+}
+
+# one_message_then_end NAME: the program shows one message and ends, with
+# nothing sent to the mouse and config.ini unchanged.
+one_message_then_end() {
+  local name=$1 before reports_before
+  before=$(md5sum <"$app_dir/config.ini")
+  reports_before=$(report_count)
+  "$app_dir/zerrat-z3" 2>/dev/null &
+  app=$!
+  answer_boxes "$name"
+  kill -0 "$app" 2>/dev/null && fail "$name: program still runs after the message"
+  wait "$app" || fail "$name: program ended with an error"
+  app=
+  [ "$(md5sum <"$app_dir/config.ini")" = "$before" ] || fail "$name: config.ini written although start-up stopped"
+  [ "$(report_count)" -eq "$reports_before" ] || fail "$name: reports reached the mouse"
+  echo "$name: ok"
+}
+
+# A layout file that cannot be opened.
 mv "$app_dir/skins/skin_color.ini" "$app_dir/skins/skin_color.ini.away"
-before=$(md5sum <"$app_dir/config.ini")
+one_message_then_end "missing layout file"
+mv "$app_dir/skins/skin_color.ini.away" "$app_dir/skins/skin_color.ini"
+
+# Skins that cannot make a usable window: each broken on a fresh copy of the
+# skins folder.
+cp -a "$app_dir/skins" "$app_dir/skins.good"
+break_skin() {
+  rm -rf "$app_dir/skins"; cp -a "$app_dir/skins.good" "$app_dir/skins"
+  eval "$1"
+}
+while IFS='|' read -r name breaking; do
+  break_skin "$breaking"
+  one_message_then_end "$name"
+done <<'CASES'
+layout without BUTTONPOS|sed -i 's/^\[BUTTONPOS\]/[NOTBUTTONS]/' "$app_dir/skins/skin_main.ini"
+1 x 1 mask|convert -size 1x1 xc:black "$app_dir/skins/main_mask.jpg"
+mask light everywhere|convert "$app_dir/skins/main_normal.jpg" -fill white -colorize 100 "$app_dir/skins/main_mask.jpg"
+undecodable main picture|printf 'not a picture' >"$app_dir/skins/main_normal.jpg"
+CASES
+
+# Every row of the main layout malformed (more than six commas): one
+# message, then the window as the rows still describe it.
+break_skin "sed -i '/^[0-9]*=/ s/\$/,,,/' '$app_dir/skins/skin_main.ini'"
 "$app_dir/zerrat-z3" 2>/dev/null &
 app=$!
-wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "no message for the missing layout"
-for _ in $(seq 100); do
-  kill -0 "$app" 2>/dev/null || break
-  for box in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-    xdotool windowfocus "$box" key Return 2>/dev/null || true
-  done
-  sleep 0.2
-done
-kill -0 "$app" 2>/dev/null && fail "program still runs after the missing-layout message"
-wait "$app" || fail "program ended with an error after the missing layout"
-app=
-[ "$(md5sum <"$app_dir/config.ini")" = "$before" ] || fail "config.ini written although start-up stopped"
-mv "$app_dir/skins/skin_color.ini.away" "$app_dir/skins/skin_color.ini"
-echo "missing layout file: ok"
+answer_boxes "malformed rows" until_main
+wait_for "[ \$(report_count) -ge 8 ]" 20 || fail "malformed rows: start-up apply did not reach the mouse"
+stop_window_app
+break_skin true
+rm -rf "$app_dir/skins.good"
+echo "malformed rows: ok"
+
+# A config.ini that is there but cannot be read: one message naming it,
+# then the window; nothing is sent and the file stays as it was.
+mv "$app_dir/config.ini" "$app_dir/config.ini.good"
+while IFS='|' read -r name making; do
+  eval "$making"
+  before=$(stat -c '%F %s' "$app_dir/config.ini")
+  reports_before=$(report_count)
+  "$app_dir/zerrat-z3" 2>/dev/null &
+  app=$!
+  answer_boxes "config.ini $name" until_main
+  [ "$(report_count)" -eq "$reports_before" ] || fail "config.ini $name: the start-up sent a profile"
+  stop_window_app
+  [ "$(stat -c '%F %s' "$app_dir/config.ini")" = "$before" ] || fail "config.ini $name: the file changed"
+  ls "$app_dir"/config.ini.tmp-* >/dev/null 2>&1 && fail "config.ini $name: a temporary file was left"
+  rm -rf "$app_dir/config.ini"
+  echo "config.ini $name: ok"
+done <<'CASES'
+a folder|mkdir "$app_dir/config.ini"
+a FIFO|mkfifo "$app_dir/config.ini"
+over the size limit|truncate -s 300M "$app_dir/config.ini"
+CASES
+mv "$app_dir/config.ini.good" "$app_dir/config.ini"
 
 # Values outside their ranges.
 cat >"$app_dir/config.ini" <<'INI'

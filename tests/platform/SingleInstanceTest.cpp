@@ -108,6 +108,41 @@ TEST(SingleInstance, ANameLeftByAKilledCopyIsFree)
     EXPECT_EQ(next.role(), SingleInstance::Role::First);
 }
 
+TEST(SingleInstance, WithoutARuntimeFolderOrTheTmpFolderCopiesMeetInTheHomeFolder)
+{
+    // Folders others may enter stand for a runtime folder that is not
+    // private and for a /tmp folder another user made first.
+    test::TempDir runtime;
+    test::TempDir taken;
+    test::TempDir home;
+    chmod(runtime.path().c_str(), 0755);
+    chmod(taken.path().c_str(), 0755);
+    const auto bytes
+        = [](const std::filesystem::path& path) { return QByteArray::fromStdString(path.string()); };
+    const SingleInstance::Places places{bytes(runtime.path()), bytes(taken.path()), bytes(home.path())};
+    const auto own = home.path() / ".cache/zerrat-z3";
+    EXPECT_EQ(SingleInstance::privateFolder(places).toStdString(), own.string());
+    struct stat info { };
+    ASSERT_EQ(stat(own.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    SingleInstance first(uniqueName(), places);
+    ASSERT_EQ(first.role(), SingleInstance::Role::First);
+    first.startListening();
+    int restores = 0;
+    QObject::connect(&first, &SingleInstance::restoreRequested, [&] { ++restores; });
+    SingleInstance second(uniqueName(), places);
+    EXPECT_EQ(second.role(), SingleInstance::Role::Second);
+    std::thread asker([&] { EXPECT_TRUE(second.askFirstToRestore()); });
+    EXPECT_TRUE(pumpUntil([&] { return restores == 1; }));
+    asker.join();
+
+    // A home folder whose cache others may enter is not used either.
+    chmod(own.c_str(), 0755);
+    EXPECT_TRUE(SingleInstance::privateFolder(places).isEmpty());
+    EXPECT_TRUE(SingleInstance::privateFolder({bytes(runtime.path()), bytes(taken.path()), ""}).isEmpty());
+}
+
 TEST(SingleInstance, AnotherUserCannotTakeTheNameFirst)
 {
     if (geteuid() != 0)
@@ -151,9 +186,15 @@ TEST(SingleInstance, AnotherUserCannotTakeTheNameFirst)
     const bool ownFallbackExisted = std::filesystem::exists(fallback);
     if (!ownFallbackExisted) {
         ASSERT_TRUE(asOtherUser([&] { return mkdir(fallback.c_str(), 0777) == 0; }));
-        EXPECT_TRUE(SingleInstance::privateFolder().isEmpty());
-        SingleInstance squatted(uniqueName());
+        test::TempDir home;
+        const SingleInstance::Places places{QByteArray::fromStdString(runtime.path().string()),
+            QByteArray::fromStdString(fallback), QByteArray::fromStdString(home.path().string())};
+        EXPECT_EQ(
+            SingleInstance::privateFolder(places).toStdString(), (home.path() / ".cache/zerrat-z3").string());
+        SingleInstance squatted(uniqueName(), places);
         EXPECT_EQ(squatted.role(), SingleInstance::Role::First) << "with a squatted fallback";
+        SingleInstance second(uniqueName(), places);
+        EXPECT_EQ(second.role(), SingleInstance::Role::Second) << "copies still meet in the home folder";
         rmdir(fallback.c_str());
     }
     EXPECT_NE(SingleInstance::privateFolder().toStdString(), runtime.path().string());

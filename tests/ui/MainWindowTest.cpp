@@ -334,6 +334,41 @@ TEST_F(MainWindowTest, BrokenSkinPicturesLeaveAWorkingWindow)
     }
 }
 
+// Pictures that cannot make a usable window are refused, and the window is
+// then left unshaped for the program to close.
+TEST_F(MainWindowTest, ApplyShapeRefusesPicturesThatCannotMakeAUsableWindow)
+{
+    const auto image = [&](const char* name) { return QString::fromStdString((skins / name).string()); };
+    const auto solid = [&](const char* name, QSize size, Qt::GlobalColor colour) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(image(name), "JPG"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> breakSkin;
+        bool serves;
+    } cases[] = {
+        {"the test skin", [] {}, true},
+        {"no mask", [&] { fs::remove(skins / "main_mask.jpg"); }, true},
+        {"1 x 1 mask", [&] { solid("main_mask.jpg", QSize(1, 1), Qt::black); }, false},
+        {"mask light everywhere",
+            [&] { solid("main_mask.jpg", QImage(image("main_normal.jpg")).size(), Qt::white); }, false},
+        {"undecodable main picture",
+            [&] { test::writeFile((skins / "main_normal.jpg").string(), "garbage"); }, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(skins);
+        fs::copy(kTestSkin, skins, fs::copy_options::recursive);
+        c.breakSkin();
+        m_window.reset();
+        EXPECT_EQ(window().applyShape(), c.serves) << c.name;
+        if (!c.serves) {
+            EXPECT_TRUE(window().mask().isEmpty()) << c.name;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, WithoutAMaskTheWindowIsARectangleOfThePictureSize)
 {
     fs::remove(skins / "main_mask.jpg");

@@ -1,5 +1,7 @@
 #include "core/config/ConfigStore.h"
 
+#include "core/text/UserTexts.h"
+
 namespace z3 {
 
 ConfigStore::ConfigStore(FileSystem& files, std::string path)
@@ -13,10 +15,38 @@ int32_t ConfigStore::readCurConfig() const
     return z3::readCurConfig(ProfileFile::load(m_files, m_path));
 }
 
-void ConfigStore::loadProfile(ConfigModel& model, int number, ProfileKind kind) const
+FileSystem::ReadStatus ConfigStore::loadProfile(ConfigModel& model, int number, ProfileKind kind) const
 {
     std::lock_guard lock(m_mutex);
-    loadProfileSection(model, ProfileFile::load(m_files, m_path), number, kind);
+    const auto file = ProfileFile::load(m_files, m_path);
+    loadProfileSection(model, file, number, kind);
+    return file.readStatus();
+}
+
+std::string ConfigStore::saveFailureText() const
+{
+    std::string problem;
+    {
+        std::lock_guard lock(m_mutex);
+        problem = readProblemText(m_path, ProfileFile::load(m_files, m_path).readStatus());
+    }
+    return problem.empty() ? text::saveFailure(m_path) : problem;
+}
+
+std::string readProblemText(const std::string& path, FileSystem::ReadStatus status)
+{
+    switch (status) {
+    case FileSystem::ReadStatus::Ok:
+    case FileSystem::ReadStatus::Missing:
+        return {};
+    case FileSystem::ReadStatus::NotAFile:
+        return text::configNotAFile(path);
+    case FileSystem::ReadStatus::TooLarge:
+        return text::configTooLarge(path, ProfileFile::kMaxFileBytes);
+    case FileSystem::ReadStatus::Unreadable:
+        break;
+    }
+    return text::configNotReadable(path);
 }
 
 void ConfigStore::loadAppliedState(ConfigModel& model) const

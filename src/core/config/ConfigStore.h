@@ -24,8 +24,12 @@ public:
     // CurConfig of section Init, as an integer (missing gives 0).
     int32_t readCurConfig() const;
 
-    // Loads section "Config" + N (or "CfgReset" + N) into the model.
-    void loadProfile(ConfigModel& model, int number, ProfileKind kind = ProfileKind::User) const;
+    // Loads section "Config" + N (or "CfgReset" + N) into the model. Returns
+    // how config.ini read: a missing file reads as empty (the first save
+    // creates it); a file that is there but cannot be read reads as empty
+    // too, and no save ever replaces it.
+    FileSystem::ReadStatus loadProfile(
+        ConfigModel& model, int number, ProfileKind kind = ProfileKind::User) const;
 
     // The applied-state section into the model, with the profile it was
     // applied from (CurConfig, when it names a profile 1..5) selected, so the
@@ -48,11 +52,19 @@ public:
     // Any other whole operation on the document, saved once.
     bool update(const std::function<void(ProfileFile&)>& edit);
 
+    // The user's text for a save that failed: what is wrong with config.ini
+    // when it cannot be read (readProblemText), else text::saveFailure.
+    std::string saveFailureText() const;
+
 private:
     FileSystem& m_files;
     std::string m_path;
     mutable std::mutex m_mutex;
 };
+
+// What is wrong with the config.ini at `path` that read with `status`, for
+// the user; "" when it read or is missing.
+std::string readProblemText(const std::string& path, FileSystem::ReadStatus status);
 
 // Exchange files: one profile in section Config7 of a file the user chose.
 // Export adds or replaces that section (other content of the file stays);

@@ -109,7 +109,7 @@ ApplyResult DeviceSession::applyLocked()
     // What the mouse did not receive is not recorded as applied.
     const auto applied = result.reachedMouse() ? ConfigStore::Applied::Yes : ConfigStore::Applied::No;
     if (!m_store.recordApply(atStart, m_model, applied))
-        result.saveFailure = text::saveFailure(m_store.path());
+        result.saveFailure = m_store.saveFailureText();
     tellUser(result);
     return result;
 }
@@ -136,7 +136,7 @@ int32_t DeviceSession::stepDpi(ButtonDpiAction action)
     sendDpiLed(result);
     m_ui.requestRepaint();
     if (!m_store.storeDpiLevel(m_model, m_model.profileIndex))
-        result.saveFailure = text::saveFailure(m_store.path());
+        result.saveFailure = m_store.saveFailureText();
     tellUser(result);
     return level;
 }

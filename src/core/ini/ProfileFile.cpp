@@ -131,12 +131,10 @@ ProfileFile ProfileFile::load(const FileSystem& files, const std::string& path)
     if (result.status == FileSystem::ReadStatus::Ok)
         return parse(result.bytes);
     ProfileFile empty;
-    if (result.status != FileSystem::ReadStatus::Missing) {
-        // Whatever is there could not be read, so it must not be replaced by
-        // a document that lacks it.
-        empty.m_readable = false;
-        empty.m_saveable = false;
-    }
+    empty.m_readStatus = result.status;
+    // Whatever is there could not be read, so it must not be replaced by a
+    // document that lacks it.
+    empty.m_saveable = empty.readable();
     return empty;
 }
 

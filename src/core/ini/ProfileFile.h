@@ -37,10 +37,14 @@ public:
 
     // Reads a file. A missing, unreadable or oversized file, or a folder,
     // gives an empty document; `readable()` is false for all but a missing
-    // file (which a save simply creates).
+    // file (which a save simply creates), and `readStatus()` says why.
     static ProfileFile load(const FileSystem& files, const std::string& path);
 
-    bool readable() const { return m_readable; }
+    bool readable() const
+    {
+        return m_readStatus == FileSystem::ReadStatus::Ok || m_readStatus == FileSystem::ReadStatus::Missing;
+    }
+    FileSystem::ReadStatus readStatus() const { return m_readStatus; }
 
     // The value of `key` in `section`, cut after `maxChars` characters
     // (counted in UTF-16 units, as the Windows functions count them); ""
@@ -80,7 +84,7 @@ private:
 
     std::vector<Line> m_lines;
     Encoding m_encoding = Encoding::Utf8;
-    bool m_readable = true;
+    FileSystem::ReadStatus m_readStatus = FileSystem::ReadStatus::Ok;
     bool m_saveable = true;
 };
 

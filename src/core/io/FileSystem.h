@@ -13,7 +13,8 @@ public:
     enum class ReadStatus {
         Ok,
         Missing,    // no such file
-        Unreadable, // a folder, a device, no permission, a read error
+        NotAFile,   // a folder, a FIFO, a device
+        Unreadable, // no permission, a read error
         TooLarge,   // larger than the caller's limit
     };
     struct ReadResult {
@@ -24,7 +25,7 @@ public:
     virtual ~FileSystem() = default;
 
     // Reads a whole regular file of at most `maxBytes`. Never blocks on
-    // special files (FIFOs, devices are Unreadable).
+    // special files (FIFOs, devices are NotAFile).
     virtual ReadResult readFile(const std::string& path, size_t maxBytes) const = 0;
 
     // Replaces `path` with `bytes` atomically and durably: a temporary file in

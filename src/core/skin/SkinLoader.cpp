@@ -1,5 +1,6 @@
 #include "core/skin/SkinLoader.h"
 
+#include "core/skin/SkinCheck.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/DecimalPrefix.h"
 
@@ -26,6 +27,10 @@ template <size_t N> bool SkinLoader::loadRegions(const std::string& file, std::a
         if (!row)
             return false;
         regions[i] = regionOf(*row);
+    }
+    if (!layoutServes(regions)) {
+        m_reader.fail();
+        return false;
     }
     return true;
 }

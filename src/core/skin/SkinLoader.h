@@ -10,8 +10,9 @@ class SkinRowReader;
 
 // Fills the layout sets from the layout files of a skins folder, in the
 // order the main window's start-up reads them. When a file cannot be
-// opened, the reader has shown text::kConfigFileMissing; the loader then
-// stops reading and returns false, and the caller closes the program.
+// opened, or a layout gives no region that can be hit (layoutServes), the
+// reader has shown text::kConfigFileMissing once; the loader then stops
+// reading and returns false, and the caller closes the program.
 class SkinLoader {
 public:
     SkinLoader(SkinRowReader& reader, std::string skinsDirectory)

@@ -12,8 +12,7 @@ std::optional<SkinLayoutRow> SkinRowReader::read(
         return std::nullopt;
     auto file = m_files.readFile(path, kMaxFileBytes);
     if (file.status != FileSystem::ReadStatus::Ok) {
-        m_failed = true;
-        m_messages.showMessage(text::kConfigFileMissing);
+        fail();
         return std::nullopt;
     }
     if (path != m_cachedPath || file.bytes != m_cachedBytes) {
@@ -23,9 +22,19 @@ std::optional<SkinLayoutRow> SkinRowReader::read(
     }
     const std::string value = m_cachedFile.read(section, std::to_string(key), SkinLayoutRow::kMaxChars);
     SkinLayoutRow row = SkinLayoutRow::split(value);
-    if (row.hasTooManyCommas())
+    if (row.hasTooManyCommas() && !m_badRowShown) {
+        m_badRowShown = true;
         m_messages.showMessage(text::kBadSkinRow);
+    }
     return row;
+}
+
+void SkinRowReader::fail()
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_messages.showMessage(text::kConfigFileMissing);
 }
 
 } // namespace z3

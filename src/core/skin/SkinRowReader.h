@@ -21,8 +21,9 @@ class ProgramUi;
 // - a file that cannot be read (missing, a folder, no permission, larger
 //   than kMaxFileBytes): "找不到配置文件", shown once per reader; that read
 //   and every later one return nothing;
-// - a row with more than six commas: "加载ini错误！" for each such row; the
-//   row is still split and returned.
+// - a row with more than six commas: "加载ini错误！" for the first such row
+//   of the reader (a skin with many bad rows gets one message, not a box
+//   per row); every such row is still split and returned.
 // A missing section or key reads as an empty row.
 class SkinRowReader {
 public:
@@ -40,6 +41,10 @@ public:
     // True once a file could not be opened.
     bool failed() const { return m_failed; }
 
+    // A file that reads but cannot serve (see SkinCheck.h) ends reading as
+    // an unreadable one does: "找不到配置文件", unless already shown.
+    void fail();
+
 private:
     const FileSystem& m_files;
     ProgramUi& m_messages;
@@ -47,6 +52,7 @@ private:
     std::string m_cachedBytes;
     ProfileFile m_cachedFile;
     bool m_failed = false;
+    bool m_badRowShown = false;
 };
 
 } // namespace z3

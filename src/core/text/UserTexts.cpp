@@ -24,6 +24,32 @@ std::string importWithoutProfile(const std::string& path)
     return "无法导入 " + path + "：文件中没有导出的配置（[Config7] 段中没有设置）。配置未更改。";
 }
 
+namespace {
+
+std::string unreadableConfig(const std::string& path, const std::string& reason)
+{
+    return "无法读取配置文件 " + path + "：" + reason
+        + "。\n程序不会改动此文件，本次运行中的更改将不会被保存。";
+}
+
+} // namespace
+
+std::string configNotAFile(const std::string& path)
+{
+    return unreadableConfig(path, "它不是普通文件，而是文件夹、管道或设备");
+}
+
+std::string configTooLarge(const std::string& path, size_t maxBytes)
+{
+    return unreadableConfig(
+        path, "文件大于 " + std::to_string(maxBytes / (1024 * 1024)) + " MB，不是有效的配置文件");
+}
+
+std::string configNotReadable(const std::string& path)
+{
+    return unreadableConfig(path, "没有读取权限或读取出错");
+}
+
 std::string unwritableDataFolder(const std::string& folder)
 {
     return "无法写入配置文件夹：\n" + folder + "\n本次运行中的更改将不会被保存。";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,12 @@ inline constexpr std::string_view kResetQuestion
 // (no section [Config7] with settings): nothing was imported.
 std::string importUnreadable(const std::string& path);
 std::string importWithoutProfile(const std::string& path);
+// config.ini is there but cannot be read: not a regular file (a folder, a
+// FIFO, a device), larger than `maxBytes`, or not readable (no permission,
+// a read error). The program leaves such a file as it is.
+std::string configNotAFile(const std::string& path);
+std::string configTooLarge(const std::string& path, size_t maxBytes);
+std::string configNotReadable(const std::string& path);
 // The data folder cannot be written: this run's changes will not be kept.
 std::string unwritableDataFolder(const std::string& folder);
 

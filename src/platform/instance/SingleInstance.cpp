@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -39,22 +40,38 @@ bool socketAddress(const QByteArray& path, sockaddr_un& address)
 
 } // namespace
 
-QString SingleInstance::privateFolder()
+SingleInstance::Places SingleInstance::Places::ofThisUser()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (isPrivateFolder(runtime))
-        return QString::fromLocal8Bit(runtime);
-    // No runtime folder (a plain su, a service): a folder of our own in /tmp.
-    // Another user may have made it first; then it is not ours to use.
-    const QByteArray fallback = "/tmp/zerrat-z3-" + QByteArray::number(getuid());
-    mkdir(fallback.constData(), 0700);
-    return isPrivateFolder(fallback) ? QString::fromLocal8Bit(fallback) : QString();
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        if (const passwd* entry = getpwuid(getuid()))
+            home = entry->pw_dir;
+    }
+    return {qgetenv("XDG_RUNTIME_DIR"), "/tmp/zerrat-z3-" + QByteArray::number(getuid()), home};
 }
 
-SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent)
+QString SingleInstance::privateFolder(const Places& places)
 {
-    const QString folder = privateFolder();
+    if (isPrivateFolder(places.runtime))
+        return QString::fromLocal8Bit(places.runtime);
+    // No runtime folder (a plain su, a service): a folder of our own in /tmp.
+    // Another user may have made it first; then it is not ours to use, and
+    // one in our home folder, which no one else can make, serves instead.
+    mkdir(places.shared.constData(), 0700);
+    if (isPrivateFolder(places.shared))
+        return QString::fromLocal8Bit(places.shared);
+    if (places.home.isEmpty() || places.home.front() != '/')
+        return {};
+    const QByteArray cache = places.home + "/.cache";
+    const QByteArray own = cache + "/zerrat-z3";
+    mkdir(cache.constData(), 0700);
+    mkdir(own.constData(), 0700);
+    return isPrivateFolder(own) ? QString::fromLocal8Bit(own) : QString();
+}
+
+SingleInstance::SingleInstance(const QString& name, const Places& places)
+{
+    const QString folder = privateFolder(places);
     if (folder.isEmpty())
         return; // nowhere safe to meet another copy: run on our own
     const QByteArray base = (folder + QLatin1Char('/') + name).toLocal8Bit();

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,16 +88,37 @@ std::string baseNameOf(const std::string& path)
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr size_t kTemporarySuffixLength = 6;
 
-// Creates and locks a fresh temporary file for a save of `target`. A cleanup
-// in another process may take a file in the moment between its creation and
-// the lock; then try another one.
-int createLockedTemporary(const std::string& target, std::string& temporary)
+// A fresh name "<target>.tmp-XXXXXX" (six letters or digits).
+std::string temporaryName(const std::string& target)
+{
+    static constexpr std::string_view kLetters
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[kTemporarySuffixLength] = {};
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        std::random_device device;
+        for (auto& byte : random)
+            byte = static_cast<unsigned char>(device());
+    }
+    std::string name = target + std::string(kTemporaryInfix);
+    for (const unsigned char byte : random)
+        name += kLetters[byte % kLetters.size()];
+    return name;
+}
+
+// Creates and locks a fresh temporary file for a save of `target`, with
+// `mode` less the umask (and the folder's default ACL), as any new file of
+// the user's. A cleanup in another process may take a file in the moment
+// between its creation and the lock; then try another one.
+int createLockedTemporary(const std::string& target, mode_t mode, std::string& temporary)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        temporary = target + std::string(kTemporaryInfix) + "XXXXXX";
-        const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd < 0)
+        temporary = temporaryName(target);
+        const int fd = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
             return -1;
+        }
         struct stat opened { };
         struct stat named { };
         if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0
@@ -142,8 +165,10 @@ FileSystem::ReadResult PosixFileSystem::readFile(const std::string& path, size_t
     if (file.get() < 0)
         return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
     struct stat info { };
-    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fstat(file.get(), &info) != 0)
         return {ReadStatus::Unreadable, {}};
+    if (!S_ISREG(info.st_mode))
+        return {ReadStatus::NotAFile, {}};
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         return {ReadStatus::TooLarge, {}};
 
@@ -178,25 +203,25 @@ bool PosixFileSystem::writeFileAtomically(const std::string& path, std::string_v
     // stays (the user may keep config.ini elsewhere on purpose).
     const std::string target = resolveLinks(path);
     removeStaleTemporaries(target);
-    std::string temporary;
-    FileDescriptor file(createLockedTemporary(target, temporary));
-    if (file.get() < 0)
-        return false;
 
-    // Keep the old file's owner where we may (root saving a user's file)
-    // and its permissions; a new file gets the usual 0644. The owner goes
-    // first: a change of owner clears set-id bits.
+    // An existing file keeps its owner where we may (root saving a user's
+    // file) and its permissions; a new file is made like any other file of
+    // the user's: 0666 less the umask. The owner goes first: a change of
+    // owner clears set-id bits.
     struct stat old { };
     const bool existed = stat(target.c_str(), &old) == 0;
+    std::string temporary;
+    FileDescriptor file(createLockedTemporary(target, existed ? 0600 : 0666, temporary));
+    if (file.get() < 0)
+        return false;
     if (existed && (old.st_uid != geteuid() || old.st_gid != getegid())) {
         // Not allowed for an ordinary user; the file is then theirs.
         [[maybe_unused]] const int ignored = fchown(file.get(), old.st_uid, old.st_gid);
     }
-    const mode_t mode = existed ? (old.st_mode & 07777) : 0644;
     // The temporary file stays locked until it has been renamed, so that a
     // concurrent cleanup (removeStaleTemporaries) never takes it.
-    const bool written
-        = fchmod(file.get(), mode) == 0 && writeAll(file.get(), bytes) && fsync(file.get()) == 0;
+    const bool written = (!existed || fchmod(file.get(), old.st_mode & 07777) == 0)
+        && writeAll(file.get(), bytes) && fsync(file.get()) == 0;
     if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;

@@ -7,7 +7,8 @@ namespace z3 {
 // FileSystem on POSIX calls: O_NONBLOCK opens with fstat checks for reading,
 // mkstemp + fsync + rename + fsync(folder) for writing. A save through a
 // symbolic link replaces the link's target; a save keeps the old file's
-// permissions and, where the process may (root), its owner. The temporary
+// permissions and, where the process may (root), its owner, and a new file
+// gets 0666 less the umask. The temporary
 // file ("<file>.tmp-XXXXXX") is locked (flock) until it is renamed, and each
 // save first removes the unlocked ones that killed saves left behind.
 class PosixFileSystem final : public FileSystem {

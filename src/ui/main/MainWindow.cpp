@@ -2,11 +2,11 @@
 
 #include "core/device/PromptBlinkThread.h"
 #include "core/macro/MacroStore.h"
+#include "core/skin/SkinCheck.h"
 #include "core/skin/SkinFiles.h"
 #include "core/text/UserTexts.h"
 #include "core/text/Utf16.h"
 #include "platform/skin/PlanPainter.h"
-#include "platform/skin/SkinPicture.h"
 #include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/main/QtFileDialogs.h"
@@ -65,24 +65,27 @@ void MainWindow::preloadSkin()
         [font = labelFont()] { QFontMetrics(font).horizontalAdvance(qText(text::kDriverRunning)); });
 }
 
-void MainWindow::applyShape()
+bool MainWindow::applyShape()
 {
     const QString maskPath = m_pictures.directory() + QLatin1Char('/') + qText(skin_files::kMainMask);
     m_shape = m_shapeLoading.valid() ? m_shapeLoading.get()
                                      : WindowShape::load(maskPath, m_services.layouts.controls);
+    const QImage& normal = m_pictures.picture(qText(skin_files::kMainPage.normal));
+    const MainPictures pictures{normal.width(), normal.height(), m_shape.isShaped(), m_shape.maskSize.width(),
+        m_shape.maskSize.height(), !m_shape.outline.isEmpty()};
+    if (!picturesServe(pictures))
+        return false;
     if (m_shape.isShaped()) {
         m_paintSize = m_shape.maskSize;
         setFixedSize(m_paintSize);
         setMask(m_shape.outline);
-        return;
+        return true;
     }
-    // No usable mask: a rectangle the size of the main picture, if any.
-    const QSize pictureSize
-        = SkinPicture::size(m_pictures.directory() + QLatin1Char('/') + qText(skin_files::kMainPage.normal));
-    if (pictureSize.isValid() && !pictureSize.isEmpty())
-        m_paintSize = pictureSize;
+    // No decodable mask: a rectangle the size of the main picture.
+    m_paintSize = normal.size();
     setFixedSize(m_paintSize);
     clearMask();
+    return true;
 }
 
 void MainWindow::setFunctionMenu(std::unique_ptr<FunctionMenuPort> port)

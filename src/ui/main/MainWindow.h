@@ -52,8 +52,10 @@ public:
     void preloadSkin();
     // Cuts the window's outline from the skin's mask and takes its size
     // (start-up, after the layouts are loaded). Without a decodable mask the
-    // window stays a plain rectangle of the normal picture's size.
-    void applyShape();
+    // window stays a plain rectangle of the normal picture's size. False,
+    // and the window left as it was, when the main page's pictures cannot
+    // make a usable window (picturesServe).
+    bool applyShape();
 
     void setFunctionMenu(std::unique_ptr<FunctionMenuPort> port);
     void setTray(std::unique_ptr<TrayPort> port);

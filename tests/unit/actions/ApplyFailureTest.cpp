@@ -135,6 +135,16 @@ TEST(ApplyFailureText, AFailedSaveIsShownAndTheReportsStillCount)
     EXPECT_EQ(f.ui.calls().size(), 1u);
 }
 
+TEST(ApplyFailureText, AConfigFileThatCannotBeReadIsNamedNotTheDisk)
+{
+    DeviceFixture f;
+    f.files.brokenReads[DeviceFixture::kIni] = FileSystem::ReadStatus::NotAFile;
+    const ApplyResult result = f.session.applyConfiguration();
+    EXPECT_TRUE(result.reachedMouse());
+    EXPECT_EQ(result.saveFailure, text::configNotAFile(DeviceFixture::kIni));
+    EXPECT_EQ(f.files.writes, 0);
+}
+
 TEST(LinkProblems, SaysWhyEachCollectionCannotBeUsed)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "core/config/ConfigStore.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/text/UserTexts.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/MemoryFileSystem.h"
 #include "support/TempDir.h"
@@ -165,6 +166,47 @@ TEST_F(ConfigStoreTest, AFailedSaveReportsFalseAndKeepsTheFile)
     EXPECT_FALSE(store.storeProfile(model, 1));
     EXPECT_FALSE(store.recordApply(model, model));
     EXPECT_EQ(file(), kDefaultSection);
+}
+
+TEST_F(ConfigStoreTest, AFileThatCannotBeReadIsNamedAndNeverReplaced)
+{
+    using Status = FileSystem::ReadStatus;
+    const struct {
+        Status status;
+        std::string text;
+    } cases[] = {
+        {Status::NotAFile,
+            std::string("无法读取配置文件 ") + kPath
+                + "：它不是普通文件，而是文件夹、管道或设备。\n程序不会改动此文件，本次运行中的更改将不会被保"
+                  "存。"},
+        {Status::TooLarge,
+            std::string("无法读取配置文件 ") + kPath
+                + "：文件大于 256 "
+                  "MB，不是有效的配置文件。\n程序不会改动此文件，本次运行中的更改将不会被保存。"},
+        {Status::Unreadable,
+            std::string("无法读取配置文件 ") + kPath
+                + "：没有读取权限或读取出错。\n程序不会改动此文件，本次运行中的更改将不会被保存。"},
+    };
+    for (const auto& c : cases) {
+        files.brokenReads[kPath] = c.status;
+        model.buttonFunctionCode[1] = 7;
+        EXPECT_EQ(store.loadProfile(model, 1), c.status);
+        EXPECT_EQ(model.buttonFunctionCode[1], 0) << "reads as an empty file";
+        EXPECT_EQ(readProblemText(kPath, c.status), c.text);
+        EXPECT_FALSE(store.storeProfile(model, 1));
+        EXPECT_FALSE(store.recordApply(model, model));
+        EXPECT_EQ(store.saveFailureText(), c.text) << "the file is named, not the folder or the disk";
+    }
+    EXPECT_EQ(files.writes, 0);
+
+    // A missing file is no problem (the first save creates it); a save that
+    // fails on a readable file blames the folder or the disk.
+    files.brokenReads.clear();
+    EXPECT_EQ(store.loadProfile(model, 1), Status::Missing);
+    EXPECT_EQ(readProblemText(kPath, Status::Missing), "");
+    EXPECT_EQ(readProblemText(kPath, Status::Ok), "");
+    files.failWrites = true;
+    EXPECT_EQ(store.saveFailureText(), text::saveFailure(kPath));
 }
 
 TEST_F(ConfigStoreTest, ExportThenImportRestoresEveryProfileKey)

@@ -138,10 +138,12 @@ TEST(ProfileFileWrite, RoundTripsEveryByteOfAnUntouchedFile)
 TEST(ProfileFileSave, ANoReadFileIsNeverOverwritten)
 {
     test::MemoryFileSystem files;
-    for (const auto status : {FileSystem::ReadStatus::Unreadable, FileSystem::ReadStatus::TooLarge}) {
+    for (const auto status : {FileSystem::ReadStatus::Unreadable, FileSystem::ReadStatus::NotAFile,
+             FileSystem::ReadStatus::TooLarge}) {
         files.brokenReads["/cfg.ini"] = status;
         auto file = ProfileFile::load(files, "/cfg.ini");
         EXPECT_FALSE(file.readable());
+        EXPECT_EQ(file.readStatus(), status);
         EXPECT_EQ(file.read("Init", "CurConfig", 4), "");
         file.write("Init", "CurConfig", "1");
         EXPECT_FALSE(file.save(files, "/cfg.ini"));

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +77,62 @@ TEST_F(PosixSave, RootKeepsTheOwnerOfAnotherUsersFile)
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(PosixSave, ANewFileFollowsTheUmaskAndAnOldOneKeepsItsMode)
+{
+    struct Case {
+        mode_t umask;
+        std::optional<mode_t> existing; // the mode of a file already there
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {022, std::nullopt, 0644},
+        {077, std::nullopt, 0600},
+        {002, std::nullopt, 0664},
+        {027, std::nullopt, 0640},
+        {077, 0664, 0664},
+        {022, 0600, 0600},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto path = dir.file("file" + std::to_string(n++) + ".ini");
+        if (c.existing) {
+            test::writeFile(path, "old");
+            ASSERT_EQ(chmod(path.c_str(), *c.existing), 0);
+        }
+        const mode_t old = umask(c.umask);
+        const bool saved = files.writeFileAtomically(path, "new");
+        umask(old);
+        ASSERT_TRUE(saved);
+        struct stat info { };
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << path << " umask " << std::oct << c.umask;
+    }
+}
+
+TEST_F(PosixSave, ReadingTellsWhyAFileCannotBeRead)
+{
+    using Status = FileSystem::ReadStatus;
+    test::writeFile(dir.file("small.ini"), "[A]\n");
+    test::writeFile(dir.file("large.ini"), std::string(100, 'x'));
+    fs::create_directory(dir.file("folder.ini"));
+    ASSERT_EQ(mkfifo(dir.file("fifo.ini").c_str(), 0600), 0);
+    test::writeFile(dir.file("locked.ini"), "[A]\n");
+    ASSERT_EQ(chmod(dir.file("locked.ini").c_str(), 0), 0);
+    const struct {
+        const char* name;
+        Status expected;
+    } cases[] = {
+        {"small.ini", Status::Ok},
+        {"missing.ini", Status::Missing},
+        {"large.ini", Status::TooLarge},
+        {"folder.ini", Status::NotAFile},
+        {"fifo.ini", Status::NotAFile},
+        {"locked.ini", geteuid() == 0 ? Status::Ok : Status::Unreadable},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.readFile(dir.file(c.name), 50).status, c.expected) << c.name;
 }
 
 TEST_F(PosixSave, AFailedWriteLeavesTheOldFileAndNoTemporary)

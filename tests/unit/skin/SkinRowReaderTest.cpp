@@ -63,16 +63,20 @@ TEST_F(SkinRowReaderTest, CutsValuesAfter259Characters)
     EXPECT_EQ(row->fields[1], "");
 }
 
-TEST_F(SkinRowReaderTest, ReportsEachRowWithMoreThanSixCommasAndStillSplitsIt)
+TEST_F(SkinRowReaderTest, ReportsRowsWithMoreThanSixCommasOnceAndStillSplitsThem)
 {
-    const auto path = writeIni("rows.ini", "[BUTTONPOS]\n0=a,1,2,3,4,L,x,y,\n1=b,1,2,3,4,M,\n2=c,,,,,,,\n");
+    std::string text = "[BUTTONPOS]\n0=a,1,2,3,4,L,x,y,\n1=b,1,2,3,4,M,\n2=c,,,,,,,\n";
+    for (int key = 3; key < 80; ++key)
+        text += std::to_string(key) + "=r,1,2,3,4,label,,,\n";
+    const auto path = writeIni("rows.ini", text);
     const auto bad = m_reader.read(path, "BUTTONPOS", 0);
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->fields[5], "L");
     EXPECT_EQ(bad->fields[6], "x,y,");
-    m_reader.read(path, "BUTTONPOS", 1);
-    m_reader.read(path, "BUTTONPOS", 2);
-    EXPECT_EQ(m_sink.shown(), (std::vector<std::string>{"加载ini错误！", "加载ini错误！"}));
+    EXPECT_EQ(m_reader.read(path, "BUTTONPOS", 1)->fields[5], "M");
+    for (int key = 2; key < 80; ++key)
+        EXPECT_EQ(m_reader.read(path, "BUTTONPOS", key)->commaCount, key == 2 ? 7u : 8u);
+    EXPECT_EQ(m_sink.shown(), std::vector<std::string>{"加载ini错误！"}) << "one box, not one per row";
     EXPECT_FALSE(m_reader.failed());
 }
 
@@ -169,6 +173,40 @@ TEST_F(SkinLoaderTest, AMissingLayoutFileShowsOneMessageAndFails)
         EXPECT_FALSE(loader.loadWarningLayout(layouts.warning)) << missing;
         EXPECT_EQ(sink.shown(), std::vector<std::string>{"找不到配置文件"}) << missing;
     }
+}
+
+// Bad-skin fixtures: a layout file that reads but leaves nothing to hit.
+TEST_F(SkinLoaderTest, ALayoutWithoutARegionToHitShowsOneMessageAndFails)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"main without BUTTONPOS", "skin_main.ini", "[FUN_STRING]\n1=左键\n"},
+        {"main with only empty rows", "skin_main.ini", "[BUTTONPOS]\n0=save,,,,,保存,\n1=status,5,5,0,9,,\n"},
+        {"colour without BUTTONPOS", "skin_color.ini", "; no sections\n"},
+        {"advanced with negative sizes", "skin_advance.ini", "[BUTTONPOS]\n0=import,10,10,-5,-5,,\n"},
+        {"warning without BUTTONPOS", "LBWarning.ini", "[buttons]\n0=ok,10,100,80,30,继续,\n"},
+        {"an empty file", "skin_color.ini", ""},
+    };
+    for (const auto& c : cases) {
+        writeSkin();
+        writeIni(c.file, c.text);
+        RecordingSink sink;
+        SkinRowReader reader(m_files, sink);
+        SkinLoader loader(reader, kSkins);
+        SkinLayouts layouts;
+        const bool loaded = loader.loadLayouts(layouts) && loader.loadWarningLayout(layouts.warning);
+        EXPECT_FALSE(loaded) << c.name;
+        EXPECT_EQ(sink.shown(), std::vector<std::string>{"找不到配置文件"}) << c.name;
+    }
+
+    // One region to hit is enough: missing rows are allowed.
+    writeSkin();
+    writeIni("LBWarning.ini", "[BUTTONPOS]\n2=text,0,0,1,1,,\n");
+    EXPECT_TRUE(m_loader.loadLayouts(m_layouts) && m_loader.loadWarningLayout(m_layouts.warning));
+    EXPECT_TRUE(m_sink.shown().empty());
 }
 
 TEST_F(SkinLoaderTest, AMissingWarningLayoutFailsAfterTheOthersLoaded)
