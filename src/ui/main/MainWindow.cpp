@@ -167,6 +167,7 @@ WindowViewState MainWindow::viewState() const
     m_services.macros.read([&](const MacroStoreData& data) {
         for (size_t i = 0; i < state.macroNames.size(); ++i)
             state.macroNames[i] = utf8FromUtf16(data.records[i].nameView());
+        state.macroCount = data.count;
     });
     state.ledPreviewColour = m_ledPreview.colour();
     state.ledPreviewDark = m_ledPreview.dark();
