@@ -246,6 +246,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_closeHandler();
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // Every modal dialog of the program blocks this window while it runs.
+    if (event->type() == QEvent::WindowUnblocked)
+        m_presenter.modalDialogEnded();
+    return QWidget::event(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
