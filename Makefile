@@ -54,9 +54,11 @@ tsan: deps
 bench: build
 	build/bin/z3bench
 
+# Everything the preset configures, the program included: the one clang
+# build, so CI sees clang's warnings as well as the fuzz targets.
 fuzz-build: deps
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	cmake --build --preset fuzz -j $(JOBS)
 
 # Grows fuzz/corpus/<target> with inputs that reach new coverage.
 fuzz: fuzz-build

@@ -224,7 +224,7 @@ TEST_F(MacroPageTest, ControlsAppearAtTheirRectanglesInThePagesLookAndGoAway)
     EXPECT_EQ(w().macroList()->count(), 2);
 }
 
-TEST_F(MacroPageTest, ChoosingAMacroShowsItButSelectionsByThePageDoNotReportBack)
+TEST_F(MacroPageTest, ChoosingAMacroShowsItAndSelectionsByThePageDoNotReportBack)
 {
     addMacro(u"one", {{'B', MacroAction::Press, 30}});
     addMacro(u"two");
@@ -239,11 +239,18 @@ TEST_F(MacroPageTest, ChoosingAMacroShowsItButSelectionsByThePageDoNotReportBack
     QTest::mouseClick(w().macroList()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 200));
     EXPECT_EQ(w().macroListSelection(), 0);
 
-    // "New" with an existing name selects its line without showing it.
+    // A line selected by the page does not report a choice back.
+    w().selectMacroListLine(1);
+    EXPECT_EQ(store.current(), 0);
+    EXPECT_EQ(eventLines(), (std::vector<std::string>{"[↓]B"}));
+
+    // "New" with an existing name selects its line and shows that macro.
+    w().selectMacroListLine(0);
     w().nameEdit()->setText("two");
     page->pressButton(New);
     EXPECT_EQ(w().macroList()->currentRow(), 1);
-    EXPECT_EQ(eventLines(), (std::vector<std::string>{"[↓]B"}));
+    EXPECT_EQ(store.current(), 1);
+    EXPECT_TRUE(eventLines().empty());
 }
 
 TEST_F(MacroPageTest, NamesTypedIntoTheEditBecomeMacrosByTheStoresRules)
@@ -515,8 +522,11 @@ TEST_F(MacroPageTest, ExportAndImportGoThroughTheWindowsDialogsAndRefillTheList)
 TEST_F(MacroPageTest, RepeatSettingsAreSavedToMacroDatInTheDataFolder)
 {
     addMacro(u"r", {{'R', MacroAction::Press, 30}});
+    // A foreign file's flag 2 shows repeat off: the button as the edit.
+    store.modify([](MacroStoreData& data) { data.records[0].repeatFlag = 2; });
     openPage();
     EXPECT_FALSE(w().repeatEdit()->isEnabled());
+    EXPECT_FALSE(page->paintState().currentMacroRepeats);
     page->pressButton(ToggleRepeat);
     EXPECT_TRUE(w().repeatEdit()->isEnabled());
     EXPECT_TRUE(page->paintState().currentMacroRepeats);

@@ -16,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -30,7 +31,21 @@ using Calls = std::vector<std::string>;
 
 struct Log {
     Calls calls;
+    bool dialogs = false; // the plug-ins and commands run a modal dialog
 };
+
+// With `log.dialogs` set: a modal message box, answered by the user as soon
+// as it shows.
+void runDialog(const Log& log)
+{
+    if (!log.dialogs)
+        return;
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    showFixedMessage(nullptr, "?");
+}
 
 class FakeFunctionMenu final : public FunctionMenuPort {
 public:
@@ -40,6 +55,7 @@ public:
     bool confirmLeftButtonWarning(QPoint) override
     {
         m_log.calls.push_back("warning");
+        runDialog(m_log);
         return true;
     }
     void openFunctionMenu(int button, QPoint anchor) override
@@ -84,7 +100,11 @@ public:
     }
     bool controlsExist() const override { return m_exist; }
     void refillMacroList() override { m_log.calls.push_back("refill"); }
-    void pressButton(int region) override { m_log.calls.push_back("button " + std::to_string(region)); }
+    void pressButton(int region) override
+    {
+        m_log.calls.push_back("button " + std::to_string(region));
+        runDialog(m_log);
+    }
     bool filterKey(QKeyEvent& event) override
     {
         m_log.calls.push_back("key " + std::to_string(event.key()));
@@ -109,6 +129,7 @@ public:
     {
         m_log.calls.push_back(
             std::string("open ") + (kind == Kind::Profile ? "ini " : "dat ") + folder.toStdString());
+        runDialog(m_log);
         return QStringLiteral("/in.ini");
     }
     std::optional<QString> chooseSaveFile(Kind kind, const QString& folder) override
@@ -127,7 +148,11 @@ public:
     explicit RecordingCommands(Log& log)
         : m_log(log)
     { }
-    void saveProfile() override { m_log.calls.push_back("save"); }
+    void saveProfile() override
+    {
+        m_log.calls.push_back("save");
+        runDialog(m_log); // a failed save tells the user
+    }
     void storeLevelAndReloadApplied() override { m_log.calls.push_back("storeLevel"); }
     void apply() override { m_log.calls.push_back("apply"); }
     void selectProfile(int32_t n) override { m_log.calls.push_back("profile " + std::to_string(n)); }
@@ -279,6 +304,43 @@ TEST_F(MainWindowTest, ProfileFilesAreChosenInTheProgramFolder)
     click(layouts.main[14]);
     click(layouts.main[15]);
     EXPECT_EQ(take(), (Calls{"open ini /data", "import /in.ini", "save ini /data"}));
+}
+
+// A press that opens a modal dialog never gets its release (the dialog
+// takes it), so the dialog's end must end the press: otherwise the region
+// stays drawn from the down picture until the next click.
+TEST_F(MainWindowTest, APressThatOpensADialogIsNotDrawnPressedAfterIt)
+{
+    plugIn();
+    model.buttonFunctionCode[2] = 7; // button 1 alone keeps the left click: the warning asks
+    struct Case {
+        const char* name;
+        int tab; // the page's tab, pressed first
+        const HitRegion* region;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"warning", 9, &layouts.main[17], "warning"},
+        {"profile file dialog", 9, &layouts.main[14], "open ini /data"},
+        {"message box of a save", 9, &layouts.main[0], "save"},
+        {"macro page button", 10, &layouts.advanced[0], "button 0"},
+    };
+    for (const auto& c : cases) {
+        click(layouts.main[static_cast<size_t>(c.tab)]);
+        take();
+        log.dialogs = true;
+        QTest::mouseMove(&window(), centre(*c.region));
+        press(*c.region);
+        const Calls calls = take();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), c.call), calls.end()) << c.name;
+        EXPECT_FALSE(window().presenter().pressedFlag()) << c.name;
+        log.dialogs = false;
+        release(*c.region);
+    }
+    // Without a dialog the region stays pressed until its release.
+    press(layouts.advanced[1]);
+    EXPECT_TRUE(window().presenter().pressedFlag());
+    release(layouts.advanced[1]);
 }
 
 TEST_F(MainWindowTest, TakesTheMasksSizeAndShape)

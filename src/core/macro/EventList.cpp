@@ -57,7 +57,13 @@ void EventList::showMacroSteps(int macro)
     // A record read from a file may claim 255 steps: every slot exists.
     for (int k = 0; k < record.eventCount; ++k)
         appendStepLines(macro, k);
-    if (record.repeatFlag == 1) {
+    showRepeatSetting(macro);
+}
+
+void EventList::showRepeatSetting(int macro)
+{
+    const MacroRecord record = m_store.record(macro);
+    if (record.repeatOn()) {
         m_view.setRepeatCountText(std::to_string(record.repeatCount()));
         m_view.setRepeatCountEnabled(true);
     } else {

@@ -56,9 +56,13 @@ public:
     void appendStepLines(int macro, int k);
 
     // Empties the list and shows every step of `macro`; with steps, the
-    // repeat-count edit shows the count (enabled) when the repeat flag is 1,
-    // else "1" (disabled).
+    // repeat setting too (showRepeatSetting). Without steps the repeat edit
+    // is left as it is: the refills after editing the same macro keep it.
     void showMacroSteps(int macro);
+
+    // The repeat-count edit shows the count of `macro` (enabled) while its
+    // repeat is on, else "1" (disabled).
+    void showRepeatSetting(int macro);
 
     // A right-button release at a screen position while the page is shown
     // and no recording runs: selects the line at the cursor's height, and

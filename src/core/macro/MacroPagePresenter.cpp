@@ -74,8 +74,22 @@ void MacroPagePresenter::selectMacro()
     if (line < 0 || line >= m_store.count())
         return;
     m_store.setCurrent(line);
+    showMacro(line);
+}
+
+void MacroPagePresenter::showMacro(int line)
+{
     m_view.setNameText(m_view.macroListText(line));
     m_events.showMacroSteps(line);
+    // Without steps the event list leaves the repeat edit alone: a macro
+    // newly shown must not show the previous one's count, or "set" would
+    // write that count into it.
+    m_events.showRepeatSetting(line);
+}
+
+bool MacroPagePresenter::currentMacroRepeats() const
+{
+    return m_store.count() > 0 && m_store.record(m_store.current()).repeatOn();
 }
 
 void MacroPagePresenter::importMacros()
@@ -117,11 +131,12 @@ void MacroPagePresenter::newMacro()
     });
     if (!outcome.accepted)
         return; // a full store or no name
-    if (outcome.created) {
-        m_events.clear();
+    if (outcome.created)
         m_view.addMacroListLine(utf8FromUtf16(outcome.storedName));
-    }
+    // The selected macro is shown wholly, so that the page's edits and the
+    // event list's commands, which act on the selection, act on what is shown.
     m_view.selectMacroListLine(outcome.current);
+    showMacro(outcome.current);
 }
 
 void MacroPagePresenter::removeSelectedMacro()
@@ -134,14 +149,8 @@ void MacroPagePresenter::removeSelectedMacro()
     const int next = line >= 1 ? line - 1 : 0;
     m_view.selectMacroListLine(next);
     m_store.setCurrent(next);
-    if (m_view.macroListCount() == 0) {
-        m_view.setNameText("");
-        m_view.setRepeatCountText("1");
-        m_view.setRepeatCountEnabled(false);
-    } else {
-        m_view.setNameText(m_view.macroListText(next));
-    }
-    m_events.showMacroSteps(next);
+    // With no macro left the vacated slot shows: no name, no steps, repeat off.
+    showMacro(next);
 }
 
 void MacroPagePresenter::applyRepeatCount()
@@ -164,20 +173,15 @@ void MacroPagePresenter::applyRepeatCount()
 
 void MacroPagePresenter::toggleRepeat()
 {
-    const MacroRecord record = m_store.modify([](MacroStoreData& data) {
-        if (!MacroStoreData::isSlot(data.current))
-            return MacroRecord{};
-        MacroRecord& current = data.records[data.current];
-        current.repeatFlag = current.repeatFlag == 0 ? 1 : 0;
-        return current;
+    const int current = m_store.modify([](MacroStoreData& data) {
+        if (MacroStoreData::isSlot(data.current)) {
+            // Switches what is shown: a flag other than 0 and 1 shows off.
+            MacroRecord& record = data.records[data.current];
+            record.repeatFlag = record.repeatOn() ? 0 : 1;
+        }
+        return int{data.current};
     });
-    if (record.repeatFlag != 0) {
-        m_view.setRepeatCountText(std::to_string(record.repeatCount()));
-        m_view.setRepeatCountEnabled(true);
-    } else {
-        m_view.setRepeatCountText("1");
-        m_view.setRepeatCountEnabled(false);
-    }
+    m_events.showRepeatSetting(current);
     m_view.requestRepaint();
 }
 

@@ -43,6 +43,9 @@ public:
     void applyRepeatCount();
     void toggleRepeat();
 
+    // The repeat button is drawn pressed while the current macro's repeat is on.
+    bool currentMacroRepeats() const;
+
     // The main window's key handling before dispatch, for every key or
     // character message: records it while a recording runs, then consumes
     // Escape and Return key-downs (so the window never closes on them) and
@@ -55,6 +58,9 @@ public:
     void onRightButtonUp(int cursorX, int cursorY);
 
 private:
+    // Shows macro `line` wholly: its name, steps and repeat setting.
+    void showMacro(int line);
+
     MacroStore& m_store;
     EventList& m_events;
     MacroRecorder& m_recorder;

@@ -59,6 +59,10 @@ struct MacroRecord {
 
     uint16_t repeatCount() const;
     void setRepeatCount(uint16_t count);
+    // The repeat setting as the macro page shows and switches it: on only
+    // for flag 1, the one value the page stores. (Playback repeats for any
+    // non-zero flag, which only a foreign file can hold.)
+    bool repeatOn() const { return repeatFlag == 1; }
 
     // Step `slot` (0..254) with its pause; callers check the slot.
     MacroEvent event(size_t slot) const;

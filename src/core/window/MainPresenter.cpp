@@ -157,6 +157,14 @@ void MainPresenter::showPage(Page target)
     }
 }
 
+void MainPresenter::modalDialogEnded()
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    m_view.invalidate();
+}
+
 void MainPresenter::released(int32_t x, int32_t y)
 {
     pointerMoved(x, y);

@@ -36,6 +36,10 @@ public:
     // date first, then the region under the pointer acts.
     void pressed(int32_t x, int32_t y);
     void released(int32_t x, int32_t y);
+    // A modal dialog over the window has ended (the warning, a file dialog,
+    // a message box). The release of a press that opened it went to the
+    // dialog, so the press ends here: nothing stays drawn pressed.
+    void modalDialogEnded();
 
     // Shows a page with its entry and exit actions; the shown page's tab does
     // nothing.

@@ -222,8 +222,10 @@ void Composer::labels()
 
 std::string buttonLabel(const SkinLayouts& layouts, const WindowViewState& view, int32_t code)
 {
-    if (code >= kFirstMacroCode && code <= kLastMacroCode)
-        return view.macroNames[static_cast<size_t>(code - kFirstMacroCode)];
+    if (code >= kFirstMacroCode && code <= kLastMacroCode) {
+        const int slot = code - kFirstMacroCode;
+        return slot < view.macroCount ? view.macroNames[static_cast<size_t>(slot)] : std::string();
+    }
     if (code < 0 || static_cast<size_t>(code) >= layouts.functionLabels.size())
         return {};
     return layouts.functionLabels[static_cast<size_t>(code)];

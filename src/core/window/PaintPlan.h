@@ -24,8 +24,11 @@ struct WindowViewState {
     int pressCount = 0;
     int releaseCount = 0;
     bool currentMacroRepeats = false;
-    // Names of macro slots 0..11 (UTF-8), shown for function codes 41..52.
+    // Names of macro slots 0..11 (UTF-8) and how many macros are stored:
+    // function codes 41..52 show the name of slot code - 41 while it holds
+    // a macro.
     std::array<std::string, 12> macroNames{};
+    int macroCount = 0;
 
     int ledPreviewColour = 0; // 0 blue, 1 pink, 2 red, 3 purple
     bool ledPreviewDark = false;
@@ -83,7 +86,9 @@ struct PaintPlan {
 PaintPlan composePaint(const SkinLayouts& layouts, const ConfigModel& model, const WindowViewState& view);
 
 // The text of a button's label: its function's label, or for codes 41..52
-// the name of the macro in slot code - 41; empty for unknown codes.
+// the name of the macro in slot code - 41; empty for unknown codes and for
+// slots past the stored macros (a deleted macro's button plays nothing, so it
+// shows no name either).
 std::string buttonLabel(const SkinLayouts& layouts, const WindowViewState& view, int32_t code);
 
 } // namespace z3

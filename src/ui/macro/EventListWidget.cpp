@@ -42,7 +42,7 @@ int EventListWidget::lineHeight() const
     return listLineHeight(*this);
 }
 
-void EventListWidget::openEditor(int line, const QString& text)
+void EventListWidget::openLineEditor(int line, const QString& text)
 {
     QListWidgetItem* target = item(line);
     if (m_editor != nullptr || target == nullptr)
@@ -61,7 +61,7 @@ void EventListWidget::openEditor(int line, const QString& text)
     m_editor->setFocus(Qt::OtherFocusReason);
 }
 
-void EventListWidget::closeEditor()
+void EventListWidget::closeLineEditor()
 {
     QLineEdit* editor = m_editor;
     if (editor == nullptr)

@@ -30,8 +30,8 @@ public:
     // Opens the edit over `line` (2 pixels taller above and below) holding
     // `text` all selected, with the keyboard focus. Nothing when one is open
     // or the line does not exist.
-    void openEditor(int line, const QString& text);
-    void closeEditor();
+    void openLineEditor(int line, const QString& text);
+    void closeLineEditor();
     bool editorOpen() const { return m_editor != nullptr; }
     QString editorText() const;
     QLineEdit* editor() const { return m_editor; }

@@ -102,8 +102,7 @@ void MacroPage::abandonRecording()
 MacroPagePort::PaintState MacroPage::paintState() const
 {
     const EventListState& state = m_events.state();
-    const bool repeats = m_store.count() > 0 && m_store.record(m_store.current()).repeatFlag != 0;
-    return {m_recorder.active(), state.pressCount, state.releaseCount, repeats};
+    return {m_recorder.active(), state.pressCount, state.releaseCount, m_presenter.currentMacroRepeats()};
 }
 
 bool MacroPage::eventFilter(QObject* watched, QEvent* event)

@@ -332,7 +332,7 @@ void MacroPageWidgets::showEventListMenu(int x, int y)
 void MacroPageWidgets::openLineEditor(int line, const std::string& text)
 {
     if (m_eventList != nullptr)
-        m_eventList->openEditor(line, qText(text));
+        m_eventList->openLineEditor(line, qText(text));
 }
 
 bool MacroPageWidgets::lineEditorOpen() const
@@ -348,7 +348,7 @@ std::string MacroPageWidgets::lineEditorText() const
 void MacroPageWidgets::closeLineEditor()
 {
     if (m_eventList != nullptr)
-        m_eventList->closeEditor();
+        m_eventList->closeLineEditor();
 }
 
 std::string MacroPageWidgets::nameText() const

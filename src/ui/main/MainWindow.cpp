@@ -171,6 +171,7 @@ WindowViewState MainWindow::viewState() const
     m_services.macros.read([&](const MacroStoreData& data) {
         for (size_t i = 0; i < state.macroNames.size(); ++i)
             state.macroNames[i] = utf8FromUtf16(data.records[i].nameView());
+        state.macroCount = data.count;
     });
     state.ledPreviewColour = m_ledPreview.colour();
     state.ledPreviewDark = m_ledPreview.dark();
@@ -247,6 +248,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return QWidget::closeEvent(event);
     event->ignore();
     m_closeHandler();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Every modal dialog of the program blocks this window while it runs.
+    if (event->type() == QEvent::WindowUnblocked)
+        m_presenter.modalDialogEnded();
+    return QWidget::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

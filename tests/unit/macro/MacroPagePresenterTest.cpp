@@ -45,28 +45,106 @@ TEST_F(MacroPagePresenterTest, RefillWithoutMacrosLeavesTheOtherControls)
 TEST_F(MacroPagePresenterTest, NewMacroCreatesOrSelectsByName)
 {
     addMacro(u"first", {{'A', MacroAction::Press, 30}});
-    addMacro(u"second");
+    addMacro(u"second", {{'B', MacroAction::Press, 30}});
+    store.modify([](MacroStoreData& data) {
+        data.records[0].repeatFlag = 1;
+        data.records[0].setRepeatCount(3);
+    });
     openPage();
     view.selectMacroListLine(0);
     page.selectMacro();
-    view.repeatText = "3";
+    ASSERT_EQ(view.repeatText, "3");
 
-    view.name = "second"; // exists: selected, nothing added, the shown steps stay
+    view.name = "second"; // exists: selected and shown, nothing added
     page.onButton(2);
     EXPECT_EQ(store.current(), 1);
     EXPECT_EQ(view.macroSelection, 1);
     EXPECT_EQ(view.macroLines.size(), 2u);
-    EXPECT_EQ(view.eventLines, Lines{"[↓]A"});
+    EXPECT_EQ(view.eventLines, Lines{"[↓]B"});
     EXPECT_EQ(view.focus, MacroPageControl::MacroList);
 
+    view.selectMacroListLine(0);
+    page.selectMacro();
     view.name = "新的宏名字也可以很长很长很长很长很长很长"; // 22 units: stored as its first 19
     page.onButton(2);
     EXPECT_EQ(store.count(), 3);
     EXPECT_EQ(store.current(), 2);
     EXPECT_EQ(view.macroSelection, 2);
     EXPECT_EQ(view.macroLines.back(), "新的宏名字也可以很长很长很长很长很长很");
+    EXPECT_EQ(view.name, view.macroLines.back());
     EXPECT_TRUE(view.eventLines.empty());
-    EXPECT_EQ(view.repeatText, "3");
+    EXPECT_EQ(view.repeatText, "1"); // not the first macro's 3
+    EXPECT_FALSE(view.repeatEnabled);
+    page.onButton(5); // set: the new macro keeps its count of 1
+    EXPECT_EQ(store.record(2).repeatCount(), 1);
+    EXPECT_EQ(store.record(0).repeatCount(), 3);
+}
+
+// However a macro becomes selected, the page shows it wholly (steps, repeat
+// setting), and the event list's commands then edit that macro. The macro
+// shown before has steps and its repeat on, so nothing of it may linger.
+TEST_F(MacroPagePresenterTest, EveryWayOfSelectingShowsTheWholeMacro)
+{
+    struct Target {
+        bool steps;
+        uint8_t repeatFlag;
+        const char* repeatText;
+        bool repeatEnabled;
+    };
+    const Target targets[] = {
+        {true, 0, "1", false}, {false, 0, "1", false}, {false, 1, "4", true},
+        {false, 2, "1", false}, // only flag 1 is "on"
+    };
+    enum class Way { Click, NewByName, RemovingTheNext };
+    for (const Way way : {Way::Click, Way::NewByName, Way::RemovingTheNext}) {
+        for (const Target& t : targets) {
+            const auto label = ::testing::Message()
+                << "way " << static_cast<int>(way) << " flag " << int{t.repeatFlag} << " steps " << t.steps;
+            store.replace(MacroStoreData{});
+            addMacro(u"shown", {{'A', MacroAction::Press, 30}});
+            addMacro(u"target");
+            addMacro(u"next", {{'N', MacroAction::Press, 30}});
+            store.modify([&](MacroStoreData& data) {
+                data.records[0].repeatFlag = 1;
+                data.records[0].setRepeatCount(3);
+                data.records[1].repeatFlag = t.repeatFlag;
+                data.records[1].setRepeatCount(4);
+                if (t.steps)
+                    data.records[1].setEvent(data.records[1].eventCount++, {'B', MacroAction::Press, 30});
+            });
+            store.setCurrent(0);
+            openPage();
+            ASSERT_EQ(view.repeatText, "3") << label;
+
+            switch (way) {
+            case Way::Click:
+                view.selectMacroListLine(1);
+                page.selectMacro();
+                break;
+            case Way::NewByName:
+                view.name = "target";
+                page.newMacro();
+                break;
+            case Way::RemovingTheNext:
+                view.selectMacroListLine(2);
+                page.removeSelectedMacro();
+                break;
+            }
+            EXPECT_EQ(view.macroSelection, 1) << label;
+            EXPECT_EQ(view.name, "target") << label;
+            EXPECT_EQ(view.eventLines, t.steps ? Lines{"[↓]B"} : Lines{}) << label;
+            EXPECT_EQ(view.repeatText, t.repeatText) << label;
+            EXPECT_EQ(view.repeatEnabled, t.repeatEnabled) << label;
+
+            // Insert a left-button press after the first step (or into the
+            // empty list): it goes into the macro shown.
+            view.menuChoice = EventListCommand::InsertAfterFirst;
+            rightClickLine(0);
+            EXPECT_EQ(store.record(1).eventCount, t.steps ? 2 : 1) << label;
+            EXPECT_EQ(store.record(0).eventCount, 1) << label;
+            EXPECT_EQ(view.eventLines.back(), "[↓]Left_Key") << label;
+        }
+    }
 }
 
 TEST_F(MacroPagePresenterTest, NewMacroRefusesAnEmptyNameAndAThirteenthMacro)
@@ -178,6 +256,35 @@ TEST_F(MacroPagePresenterTest, ToggleRepeatShowsTheCountOnlyWhileOn)
     EXPECT_FALSE(view.repeatEnabled);
     EXPECT_EQ(store.record(0).repeatCount(), 5);
     EXPECT_EQ(files.writes, 0); // nothing saved
+}
+
+// Repeat is on only for flag 1 (a foreign Macro.dat may hold others): the
+// button is drawn by it and a click switches what is shown.
+TEST_F(MacroPagePresenterTest, OnlyRepeatFlagOneShowsAsOn)
+{
+    const struct {
+        uint8_t flag;
+        bool shownOn;
+        uint8_t toggled;
+    } cases[] = {{0, false, 1}, {1, true, 0}, {2, false, 1}, {255, false, 1}};
+    for (const auto& c : cases) {
+        store.replace(MacroStoreData{});
+        addMacro(u"a", {{'A', MacroAction::Press, 30}});
+        store.modify([&](MacroStoreData& data) {
+            data.records[0].repeatFlag = c.flag;
+            data.records[0].setRepeatCount(5);
+        });
+        openPage();
+        EXPECT_EQ(page.currentMacroRepeats(), c.shownOn) << int{c.flag};
+        EXPECT_EQ(view.repeatEnabled, c.shownOn) << int{c.flag};
+        page.onButton(6);
+        EXPECT_EQ(store.record(0).repeatFlag, c.toggled) << int{c.flag};
+        EXPECT_EQ(page.currentMacroRepeats(), c.toggled == 1) << int{c.flag};
+        EXPECT_EQ(view.repeatEnabled, c.toggled == 1) << int{c.flag};
+    }
+    store.replace(MacroStoreData{});
+    store.modify([](MacroStoreData& data) { data.records[0].repeatFlag = 1; }); // a free slot
+    EXPECT_FALSE(page.currentMacroRepeats());
 }
 
 TEST_F(MacroPagePresenterTest, ImportAndExportGoThroughTheChosenFiles)

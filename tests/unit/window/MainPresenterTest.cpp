@@ -194,6 +194,18 @@ TEST_F(MainPresenterTest, PressedFlagIsSetOnlyOverARegion)
     EXPECT_FALSE(presenter.pressedFlag());
 }
 
+TEST_F(MainPresenterTest, TheEndOfAModalDialogEndsThePressThatOpenedIt)
+{
+    press(mainRegion(14));
+    ASSERT_TRUE(presenter.pressedFlag());
+    view.repaintRequests = 0;
+    presenter.modalDialogEnded(); // the release went to the dialog
+    EXPECT_FALSE(presenter.pressedFlag());
+    EXPECT_EQ(view.repaintRequests, 1);
+    presenter.modalDialogEnded(); // no press: nothing to redraw
+    EXPECT_EQ(view.repaintRequests, 1);
+}
+
 TEST_F(MainPresenterTest, CancelledFileDialogChangesNothing)
 {
     view.fileAnswer.reset();

@@ -132,9 +132,12 @@ TEST_F(PaintPlanTest, ButtonLabelsShowFunctionsOrMacroNamesIndentedAndRedWhenHov
     model.buttonFunctionCode[2] = 42;
     model.buttonFunctionCode[3] = 55;
     model.buttonFunctionCode[4] = -1;
-    view.macroNames[1] = "连发";
+    model.buttonFunctionCode[5] = 43;
+    model.buttonFunctionCode[6] = 52;
+    view.macroNames = {"a", "连发", "vacated", "", "", "", "", "", "", "", "", "last"};
+    view.macroCount = 2; // slot 2 was left by a deleted macro
     view.hoverMain = 18;
-    const auto p = plan();
+    auto p = plan();
     const auto* first = labelAt(layouts.main[17], p);
     EXPECT_EQ(first->text, "f7");
     EXPECT_EQ(first->placement, PaintPlan::Placement::LeftIndented);
@@ -143,6 +146,12 @@ TEST_F(PaintPlanTest, ButtonLabelsShowFunctionsOrMacroNamesIndentedAndRedWhenHov
     EXPECT_EQ(labelAt(layouts.main[18], p)->colour, Colour::Red);
     EXPECT_EQ(labelAt(layouts.main[19], p)->text, ""); // unknown codes show nothing
     EXPECT_EQ(labelAt(layouts.main[20], p)->text, "");
+    EXPECT_EQ(labelAt(layouts.main[21], p)->text, ""); // past the stored macros
+    EXPECT_EQ(labelAt(layouts.main[22], p)->text, "");
+    view.macroCount = 12;
+    p = plan();
+    EXPECT_EQ(labelAt(layouts.main[21], p)->text, "vacated");
+    EXPECT_EQ(labelAt(layouts.main[22], p)->text, "last");
 }
 
 TEST_F(PaintPlanTest, LabelCountsPerPage)
