@@ -23,7 +23,7 @@ int runApply(CtlContext& context, std::span<const std::string> args)
     const ApplyResult result = session.loadAndApply(profile);
     if (!result.reachedMouse())
         return kExitMouseUnusable;
-    context.out << session.statusLine() << std::endl;
+    context.out << session.appliedText(ApplySession::Listening::Elsewhere) << std::endl;
     return result.saved() ? kExitOk : kExitConfigNotSaved;
 }
 

@@ -1,9 +1,7 @@
 #include "ApplySession.h"
 
 #include "core/app/AppIdentity.h"
-#include "core/config/ConfigRules.h"
 #include "core/device/Discovery.h"
-#include "core/text/UserTexts.h"
 #include "platform/instance/SingleInstance.h"
 
 #include <ostream>
@@ -46,7 +44,7 @@ bool ApplySession::discover(Report report)
     const bool present = z3::discover(*m_transport, m_services.link(), registrar).present;
     m_services.model().devicePresent = present;
     if (!present && report == Report::Absence)
-        m_ui.writeLine(text::kInsertMouse);
+        m_ui.writeLine(noMouseText(m_context));
     return present;
 }
 
@@ -56,11 +54,19 @@ ApplyResult ApplySession::loadAndApply(std::optional<int32_t> profile)
     return m_services.apply();
 }
 
-std::string ApplySession::statusLine() const
+std::string ApplySession::appliedText(Listening listening) const
 {
-    ConfigModel shown = m_services.model();
-    shown.promptBlinkOn = true;
-    return statusLineText(shown);
+    const ConfigModel& model = m_services.model();
+    const std::string applied = "profile " + std::to_string(model.profileIndex.load()) + " applied";
+    // The apply leaves the host actions off when a button is set to one;
+    // the mouse arms them at the first press of such a button.
+    if (model.driverRunning)
+        return applied + "; no button is set to a host function";
+    const std::string button = "button " + std::to_string(model.promptButton.load());
+    if (listening == Listening::Here)
+        return applied + "; press " + button + " once to start the host functions";
+    return applied + "; host functions (macros, shortcuts, DPI steps, programs) work only while zerrat-z3 or "
+        + "`z3ctl listen` runs: once it runs, press " + button + " once to start them";
 }
 
 std::optional<int32_t> parseProfileNumber(const std::string& text)

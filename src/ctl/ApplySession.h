@@ -37,9 +37,11 @@ public:
     // failed apply has printed what failed on standard error.
     ApplyResult loadAndApply(std::optional<int32_t> profile);
 
-    // The status line as the main window shows it right after the apply
-    // (the prompt's button number visible).
-    std::string statusLine() const;
+    // What the last apply left, in z3ctl's words: the profile applied and,
+    // when buttons are set to host functions, the button whose first press
+    // starts them; `apply` also says that they need a listener running.
+    enum class Listening { Elsewhere, Here };
+    std::string appliedText(Listening listening) const;
 
     ProgramServices& services() { return m_services; }
     ConsoleProgramUi& ui() { return m_ui; }

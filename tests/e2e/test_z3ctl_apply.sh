@@ -69,7 +69,8 @@ $want"
 
 apply
 [ "$status" -eq 2 ] || fail "no mouse: exit $status"
-grep -qx '請插入【Zerrat Z3】USB鼠標' "$vm_dir/stderr" || fail "no mouse: message missing"
+grep -q '^z3ctl: no Zerrat Z3 found: looked for a HID device with vendor 0x18F8, product 0x0F99 among ' \
+  "$vm_dir/stderr" || fail "no mouse: message missing: $(cat "$vm_dir/stderr")"
 [ "$(ini_value Init CurConfig)" = 3 ] || fail "no mouse: config.ini changed"
 
 for bad in 0 6 x "2 3"; do
@@ -89,8 +90,16 @@ feature 07 10 04 1F 00 00 00 00
 feature 07 10 06 08 00 00 00 00
 feature 07 11 01 00 00 00 00 00
 feature 07 09 02 C1 00 00 00 00"
-[ "$(cat "$vm_dir/stdout")" = '配置完成，请点击鼠标第[4]键运行驱动' ] || fail "apply 2: status '$(cat "$vm_dir/stdout")'"
-grep -qx '取色键无效,请设置为其他键' "$vm_dir/stderr" || fail "apply 2: no colour-picker message"
+# Button 4 is handed to the host: nothing acts on it until a listener runs,
+# so apply says that, and which button to press then (not the window's
+# prompt, which nobody would answer).
+[ "$(cat "$vm_dir/stdout")" = 'profile 2 applied; host functions (macros, shortcuts, DPI steps, programs) work only while zerrat-z3 or `z3ctl listen` runs: once it runs, press button 4 once to start them' ] \
+  || fail "apply 2: status '$(cat "$vm_dir/stdout")'"
+grep -qx 'z3ctl: the colour picker cannot be set to a button; set that button to another function' "$vm_dir/stderr" \
+  || fail "apply 2: no colour-picker message: $(cat "$vm_dir/stderr")"
+# z3ctl speaks one language: its output is plain English (ASCII).
+! LC_ALL=C grep -q $'[\x80-\xff]' "$vm_dir/stdout" "$vm_dir/stderr" \
+  || fail "apply 2: not English: $(cat "$vm_dir/stdout" "$vm_dir/stderr")"
 [ "$(ini_value Init CurConfig)" = 2 ] || fail "apply 2: CurConfig $(ini_value Init CurConfig)"
 [ "$(ini_value Config6 K6)" = 19 ] || fail "apply 2: Config6 K6 $(ini_value Config6 K6)"
 [ "$(ini_value Config2 K6)" = 12 ] || fail "apply 2: Config2 K6 $(ini_value Config2 K6)"
@@ -112,7 +121,8 @@ feature 07 10 05 05$pad
 feature 07 10 06 0D$pad
 feature 07 11 00 00$pad
 feature 07 09 00 90$pad"
-[ "$(cat "$vm_dir/stdout")" = '驱动运行中...' ] || fail "apply: status '$(cat "$vm_dir/stdout")'"
+[ "$(cat "$vm_dir/stdout")" = 'profile 3 applied; no button is set to a host function' ] \
+  || fail "apply: status '$(cat "$vm_dir/stdout")'"
 [ "$(ini_value Config6 K6)" = 21 ] || fail "apply: Config6 not written"
 
 # A mouse whose configuration collection is unusable, or that offers only
