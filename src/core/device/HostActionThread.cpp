@@ -104,7 +104,7 @@ void HostActionThread::handleReport(std::span<const uint8_t> report, HostInput& 
         model.promptBlinkOn = false;
         m_services.ui.requestRepaint();
         announce("armed");
-    } else if (reportId == kInputReportId) {
+    } else if (reportId == kInputReportId && m_observer) {
         // Dropped until the mouse arms the actions; said, so that a user
         // pressing buttons to no effect learns which one arms them.
         for (int button = 1; button <= kButtonCount; ++button) {
