@@ -1,5 +1,6 @@
 #include "ApplySession.h"
 
+#include "ConsoleTexts.h"
 #include "core/app/AppIdentity.h"
 #include "core/device/Discovery.h"
 #include "platform/instance/SingleInstance.h"
@@ -20,7 +21,8 @@ public:
 ApplySession::ApplySession(CtlContext& context, Listener listener)
     : m_context(context)
     , m_ui(context.err)
-    , m_services({context.paths, m_ui, std::move(listener.makeInput), std::move(listener.observeActions)})
+    , m_services({context.paths, m_ui, std::move(listener.makeInput), std::move(listener.observeActions),
+          &kConsoleDeviceTexts})
 { }
 
 ApplySession::~ApplySession() = default;

@@ -1,5 +1,6 @@
 #include "DevicesCommand.h"
 
+#include "ConsoleTexts.h"
 #include "InjectOption.h"
 #include "core/device/DeviceProblems.h"
 #include "core/device/Discovery.h"
@@ -53,7 +54,7 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
         context.err << noMouseText(context) << '\n';
         return kExitNoMouse;
     }
-    const auto problems = linkProblems(link);
+    const auto problems = linkProblems(link, kConsoleDeviceTexts);
     for (const std::string& problem : problems)
         context.err << problem << '\n';
     return problems.empty() ? kExitOk : kExitMouseUnusable;

@@ -132,13 +132,14 @@ feature 07 09 00 90$pad"
 send p3 quit
 wait "${vm_pids[-1]}" || true
 sed -i 's/^CurConfig=.*/CurConfig=3/' "$ini"
-for entry in "zero|--feature-length 0|特性报告长度 0 不可用" "huge|--feature-length 4097|特性报告长度 4097 不可用" \
-  "inputonly|--collections input|鼠标没有提供配置接口 (0xFF01)"; do
+for entry in "zero|--feature-length 0|unusable feature report length 0" \
+  "huge|--feature-length 4097|unusable feature report length 4097" \
+  "inputonly|--collections input|the mouse does not offer the configuration collection (0xFF01)"; do
   IFS='|' read -r name options reason <<<"$entry"
   start_mouse "$name" $options
   apply 2
   [ "$status" -eq 4 ] || fail "$name: exit $status"
-  grep -qF '报告 07 10 01 01' "$vm_dir/stderr" || fail "$name: report not named: $(cat "$vm_dir/stderr")"
+  grep -qF 'report 07 10 01 01 was not sent' "$vm_dir/stderr" || fail "$name: report not named: $(cat "$vm_dir/stderr")"
   grep -qF "$reason" "$vm_dir/stderr" || fail "$name: reason missing: $(cat "$vm_dir/stderr")"
   [ ! -s "$vm_dir/stdout" ] || fail "$name: printed a status line"
   [ "$(ini_value Init CurConfig)" = 3 ] || fail "$name: CurConfig written"

@@ -38,11 +38,11 @@ fi
 # name | options | exit status | lines after the path | reason on stderr
 cases=(
   "both||0|0xFF00 0x0001 8 0;0xFF01 0x0001 0 8|"
-  "input|--collections input|4|0xFF00 0x0001 8 0|鼠标没有提供配置接口 (0xFF01)"
-  "feature|--collections feature --feature-length 64|4|0xFF01 0x0001 0 64|鼠标没有提供按键接口 (0xFF00)"
-  "usage2|--collections usage2|4|0xFF00 0x0002 8 0;0xFF01 0x0001 0 8|鼠标没有提供按键接口 (0xFF00)"
-  "long|--input-length 5000 --feature-length 4097|4|0xFF00 0x0001 5000 0;0xFF01 0x0001 0 4097|特性报告长度 4097 不可用"
-  "short|--input-length 1 --feature-length 0|4|0xFF00 0x0001 1 0;0xFF01 0x0001 0 0|特性报告长度 0 不可用"
+  "input|--collections input|4|0xFF00 0x0001 8 0|the mouse does not offer the configuration collection (0xFF01)"
+  "feature|--collections feature --feature-length 64|4|0xFF01 0x0001 0 64|the mouse does not offer the button collection (0xFF00)"
+  "usage2|--collections usage2|4|0xFF00 0x0002 8 0;0xFF01 0x0001 0 8|the mouse does not offer the button collection (0xFF00)"
+  "long|--input-length 5000 --feature-length 4097|4|0xFF00 0x0001 5000 0;0xFF01 0x0001 0 4097|unusable feature report length 4097"
+  "short|--input-length 1 --feature-length 0|4|0xFF00 0x0001 1 0;0xFF01 0x0001 0 0|unusable feature report length 0"
   "vendor|--vendor 18F9|2||"
   "product|--product 0x0F98|2||"
 )
@@ -61,6 +61,8 @@ for entry in "${cases[@]}"; do
   if [ -n "$reason" ]; then
     grep -qF "$reason" "$vm_dir/errors" || fail "$name: reason '$reason' missing: $(cat "$vm_dir/errors")"
   fi
+  # One language: z3ctl's output is plain English (ASCII).
+  ! LC_ALL=C grep -q $'[\x80-\xff]' "$vm_dir/list" "$vm_dir/errors" || fail "$name: not English: $(cat "$vm_dir/errors")"
   send "$name" quit
   wait "${vm_pids[-1]}" || true
 done
