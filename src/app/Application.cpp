@@ -4,6 +4,7 @@
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
 #include "platform/input/HostInputFactory.h"
+#include "ui/common/AppIdentity.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/popups/FunctionMenu.h"
 #include "ui/tray/Tray.h"
@@ -72,9 +73,25 @@ void Application::installPlugins()
     m_window->setMacroPage(createMacroPage(context()));
 }
 
+void Application::startWorkers()
+{
+    m_listenerLock = std::make_unique<ListenerLock>(kInstanceLockName);
+    if (!m_listenerLock->heldElsewhere()) {
+        m_services.startWorkers();
+        return;
+    }
+    // Until the two can hand the mouse over, the one that came first keeps
+    // it: a second listener would be armed by the same press and act too.
+    m_services.promptBlink().startIfIdle();
+    std::cerr << "zerrat-z3: z3ctl listen performs the mouse's host functions; this program does not "
+                 "perform them too (every key would be typed twice). Stop z3ctl listen and start the "
+                 "program again to have them here."
+              << std::endl;
+}
+
 bool Application::start()
 {
-    m_services.startWorkers();
+    startWorkers();
 
     SkinRowReader reader(m_services.files(), m_ui);
     SkinLoader loader(reader, m_services.paths().skinsDirectory());
@@ -126,6 +143,8 @@ bool Application::start()
         if (!m_holdBack)
             m_services.apply();
     });
+    if (m_listenerLock->heldElsewhere())
+        m_ui.postMessage(text::kListenerRunsElsewhere);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/skin/SkinLayouts.h"
 #include "core/window/ProgramCommands.h"
 #include "platform/hid/MouseConnection.h"
+#include "platform/instance/ListenerLock.h"
 #include "platform/power/PowerEvents.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowContext.h"
@@ -47,9 +48,13 @@ private:
     void closeProgram() { m_services.closeProgram(); }
     // Wires the popups, the tray and the macro page into the window.
     void installPlugins();
+    // The listener and the prompt blink; the listener only while no
+    // `z3ctl listen` runs one (it is said once the window is up).
+    void startWorkers();
 
     WindowProgramUi m_ui;
     ProgramServices m_services;
+    std::unique_ptr<ListenerLock> m_listenerLock;
     SkinLayouts m_layouts;
     ProgramCommands m_commands;
     std::unique_ptr<MainWindow> m_window;

@@ -10,7 +10,7 @@ ProgramServices::ProgramServices(Options options)
     , m_ui(options.ui)
     , m_configStore(m_files, m_paths.configIni())
     , m_promptBlink(m_model, m_ui)
-    , m_session(m_model, m_link, m_configStore, m_ui, m_promptBlink)
+    , m_session(m_model, m_link, m_configStore, m_ui, m_promptBlink, *options.deviceTexts)
     , m_listener({m_model, m_link, m_session, m_macros, m_shell, m_ui, std::move(options.makeListenerInput)},
           std::move(options.observeActions))
 { }

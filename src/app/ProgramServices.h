@@ -33,6 +33,8 @@ public:
         // Makes the listener's input injector, on the listener thread.
         std::function<std::unique_ptr<HostInput>()> makeListenerInput;
         HostActionThread::ActionObserver observeActions = {};
+        // The voice of the failures an apply reports.
+        const DeviceTexts* deviceTexts = &kWindowDeviceTexts;
     };
 
     explicit ProgramServices(Options options);

@@ -20,10 +20,13 @@ int runApply(CtlContext& context, std::span<const std::string> args)
         return kExitNoMouse;
     // The session has printed what failed (which report, which collection,
     // the OS error) on standard error.
-    const ApplyResult result = session.loadAndApply(profile);
+    const std::optional<ApplyResult> loaded = session.loadAndApply(profile);
+    if (!loaded)
+        return kExitConfigNotSaved;
+    const ApplyResult& result = *loaded;
     if (!result.reachedMouse())
         return kExitMouseUnusable;
-    context.out << session.statusLine() << std::endl;
+    context.out << session.appliedText(ApplySession::Listening::Elsewhere) << std::endl;
     return result.saved() ? kExitOk : kExitConfigNotSaved;
 }
 

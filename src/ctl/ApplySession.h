@@ -34,12 +34,15 @@ public:
     bool discover(Report report = Report::Absence);
 
     // Loads profile `profile` (CurConfig when nothing) and applies it. A
-    // failed apply has printed what failed on standard error.
-    ApplyResult loadAndApply(std::optional<int32_t> profile);
+    // failed apply has printed what failed on standard error. Nothing when
+    // config.ini cannot be read: nothing was sent, and the reason is printed.
+    std::optional<ApplyResult> loadAndApply(std::optional<int32_t> profile);
 
-    // The status line as the main window shows it right after the apply
-    // (the prompt's button number visible).
-    std::string statusLine() const;
+    // What the last apply left, in z3ctl's words: the profile applied and,
+    // when buttons are set to host functions, the button whose first press
+    // starts them; `apply` also says that they need a listener running.
+    enum class Listening { Elsewhere, Here };
+    std::string appliedText(Listening listening) const;
 
     ProgramServices& services() { return m_services; }
     ConsoleProgramUi& ui() { return m_ui; }

@@ -3,8 +3,10 @@
 #include "CtlCommand.h"
 #include "DevicesCommand.h"
 #include "ListenCommand.h"
+#include "core/device/MouseIds.h"
 
 #include <array>
+#include <cstdio>
 #include <ostream>
 
 namespace z3::ctl {
@@ -17,10 +19,11 @@ std::span<const CtlCommand> ctlCommands()
             "host-input "
             "facility",
             runDevices},
-        CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply},
+        CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply,
+            DataFolder::Used},
         CtlCommand{"listen",
             "[--inject xtest|uinput|auto]  apply, then perform the host actions until SIGINT/SIGTERM",
-            runListen},
+            runListen, DataFolder::Used},
         CtlCommand{"autostart", "on|off|status  start the configurator in the tray at login", runAutostart},
     };
     return kCommands;
@@ -37,6 +40,14 @@ void printUsage(std::ostream& out)
 
 } // namespace
 
+std::string noMouseText(const CtlContext& context)
+{
+    char ids[64];
+    std::snprintf(ids, sizeof ids, "vendor 0x%04X, product 0x%04X", mouse::kVendorId, mouse::kProductId);
+    return "z3ctl: no Zerrat Z3 found: looked for a HID device with " + std::string(ids) + " among "
+        + context.searchedPlaces + "; plug the mouse in (or start z3-virtual-mouse)";
+}
+
 int runCtl(CtlContext& context, std::span<const std::string> argv)
 {
     if (argv.size() < 2 || argv[1] == "--help" || argv[1] == "-h" || argv[1] == "help") {
@@ -44,8 +55,11 @@ int runCtl(CtlContext& context, std::span<const std::string> argv)
         return argv.size() < 2 ? kExitFailure : kExitOk;
     }
     for (const CtlCommand& command : ctlCommands()) {
-        if (argv[1] == command.name)
-            return command.run(context, argv.subspan(2));
+        if (argv[1] != command.name)
+            continue;
+        if (command.dataFolder == DataFolder::Used && context.resolveDataFolder)
+            context.paths = context.resolveDataFolder();
+        return command.run(context, argv.subspan(2));
     }
     context.err << "z3ctl: unknown command '" << argv[1] << "'\n";
     printUsage(context.err);

@@ -1,9 +1,9 @@
 #include "DevicesCommand.h"
 
+#include "ConsoleTexts.h"
 #include "InjectOption.h"
 #include "core/device/DeviceProblems.h"
 #include "core/device/Discovery.h"
-#include "core/text/UserTexts.h"
 #include "platform/input/HostInputFactory.h"
 
 #include <cstdio>
@@ -17,6 +17,8 @@ class NoHotplug : public HotplugRegistrar {
 public:
     void registerForNotifications() override { }
 };
+
+constexpr const char* kHeader = "path usage-page usage input-length feature-length";
 
 std::string describe(const HidCollectionEntry& entry)
 {
@@ -39,6 +41,8 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     DeviceLink link;
     NoHotplug registrar;
     const DiscoveryResult result = discover(*transport, link, registrar);
+    if (!result.matches.empty())
+        context.out << kHeader << '\n';
     for (const HidCollectionEntry& entry : result.matches)
         context.out << describe(entry) << '\n';
     context.out.flush();
@@ -47,10 +51,10 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     if (const std::string notice = choice.noticeText(); !notice.empty())
         context.err << notice << '\n';
     if (result.matches.empty()) {
-        context.err << text::kInsertMouse << '\n';
+        context.err << noMouseText(context) << '\n';
         return kExitNoMouse;
     }
-    const auto problems = linkProblems(link);
+    const auto problems = linkProblems(link, kConsoleDeviceTexts);
     for (const std::string& problem : problems)
         context.err << problem << '\n';
     return problems.empty() ? kExitOk : kExitMouseUnusable;

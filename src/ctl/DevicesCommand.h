@@ -5,9 +5,13 @@
 namespace z3::ctl {
 
 // `z3ctl devices [--inject xtest|uinput|auto]`: runs discovery and prints
-// one line per collection with the mouse's vendor and product id: path,
-// usage page and usage in hex, input and feature report lengths, e.g.
+// a header and one line per collection with the mouse's vendor and product
+// id: path, usage page and usage in hex, input and feature report lengths,
+// e.g.
+//   path usage-page usage input-length feature-length
 //   /dev/hidraw3 0xFF00 0x0001 8 0
+// Nothing is printed on standard output without a mouse, and nothing is
+// written anywhere (the data folder is not even chosen).
 // On standard error it says which facility the host actions would send
 // keys with and why (the choice `listen` makes with the same option; no
 // uinput device is made), e.g.

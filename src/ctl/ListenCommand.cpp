@@ -2,7 +2,9 @@
 
 #include "ApplySession.h"
 #include "InjectOption.h"
+#include "core/app/AppIdentity.h"
 #include "platform/input/HostInputFactory.h"
+#include "platform/instance/ListenerLock.h"
 
 #include <csignal>
 #include <ctime>
@@ -50,7 +52,7 @@ int runListen(CtlContext& context, std::span<const std::string> args)
         context.err << "usage: z3ctl listen " << kInjectUsage << "\n";
         return kExitFailure;
     }
-    StopSignals signals;
+    StopSignals stopSignals;
     std::mutex outputMutex;
     // Standard error is this program's message path: the notice that host
     // functions cannot send keys is logged there, not said twice. (The
@@ -66,13 +68,23 @@ int runListen(CtlContext& context, std::span<const std::string> args)
             }});
     if (const auto refused = session.refuseWhileConfiguratorRuns())
         return *refused;
+    // One listener per mouse: a second one would be armed by the same press
+    // and act on every press too.
+    const ListenerLock listenerLock(
+        QString::fromUtf8(kInstanceLockNameText.data(), kInstanceLockNameText.size()));
+    if (listenerLock.heldElsewhere()) {
+        context.err << "z3ctl: another listener (z3ctl listen) performs the mouse's host functions already; "
+                       "stop it first\n";
+        return kExitConfiguratorRuns;
+    }
     if (!session.discover())
         return kExitNoMouse;
 
     ProgramServices& services = session.services();
     services.loadMacros();
-    session.loadAndApply(std::nullopt);
-    session.ui().writeLine(session.statusLine());
+    if (!session.loadAndApply(std::nullopt))
+        return kExitConfigNotSaved;
+    session.ui().writeLine(session.appliedText(ApplySession::Listening::Here));
     HostActionThread& listener = services.listener();
     listener.start();
 
@@ -80,13 +92,13 @@ int runListen(CtlContext& context, std::span<const std::string> args)
     // a second until it is back, then apply again. A read collection that
     // never opened (an odd layout) is not looked for again and again.
     bool lost = false;
-    while (!signals.wait(kRediscoverySeconds)) {
+    while (!stopSignals.wait(kRediscoverySeconds)) {
         if (!lost && listener.readsFailing() && services.link().readState() == DeviceLink::HandleState::Open)
             lost = true;
         if (lost && session.discover(ApplySession::Report::Quietly)) {
             lost = false;
-            session.loadAndApply(std::nullopt);
-            session.ui().writeLine(session.statusLine());
+            if (session.loadAndApply(std::nullopt))
+                session.ui().writeLine(session.appliedText(ApplySession::Listening::Here));
         }
     }
     services.stopWorkers();

@@ -17,16 +17,19 @@ int main(int argc, char** argv)
         std::cout << "z3ctl " << Z3_VERSION << '\n';
         return 0;
     }
-    // The same config.ini as the configurator: beside the program, or in the
-    // user's configuration folder for an installed copy.
+    const std::string appDirectory = z3::AppPaths::directoryOf(z3::executablePath());
     z3::PosixFileSystem files;
-    const z3::ResolvedPaths resolved
-        = z3::resolveAppPaths(z3::AppPaths::directoryOf(z3::executablePath()), files);
-    if (!resolved.unwritableFolder.empty())
-        std::cerr << "z3ctl: cannot write to " << resolved.unwritableFolder
-                  << "; changes will not be saved\n";
-    z3::ctl::CtlContext context{
-        resolved.paths, std::cout, std::cerr, [] { return z3::makeSystemHidTransport(); }};
+    z3::ctl::CtlContext context{z3::AppPaths(appDirectory), std::cout, std::cerr,
+        [] { return z3::makeSystemHidTransport(); }, z3::systemHidSearchDescription(),
+        // The same config.ini as the configurator: beside the program, or in
+        // the user's configuration folder for an installed copy.
+        [&files, &appDirectory] {
+            const z3::ResolvedPaths resolved = z3::resolveAppPaths(appDirectory, files);
+            if (!resolved.unwritableFolder.empty())
+                std::cerr << "z3ctl: cannot write to " << resolved.unwritableFolder
+                          << "; changes will not be saved\n";
+            return resolved.paths;
+        }};
     // Commands that wait for events (listen) run Qt's event loop.
     QCoreApplication app(argc, argv);
     const std::vector<std::string> args(argv, argv + argc);

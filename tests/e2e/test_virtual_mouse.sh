@@ -34,7 +34,7 @@ wait_for present 5 || fail "plug not seen"
 
 # Two names at once; the same name twice is refused.
 start_mouse b --vendor 1234
-[ "$("$z3ctl" devices | wc -l)" -eq 2 ] || fail "mouse b (other vendor) listed"
+[ "$("$z3ctl" devices | wc -l)" -eq 3 ] || fail "mouse b (other vendor) listed (header and 2 lines expected)"
 status=0; "$vm_bin" --name a </dev/null >/dev/null 2>&1 || status=$?
 [ "$status" -ne 0 ] || fail "a second mouse named a started"
 

@@ -69,7 +69,8 @@ $want"
 
 apply
 [ "$status" -eq 2 ] || fail "no mouse: exit $status"
-grep -qx '請插入【Zerrat Z3】USB鼠標' "$vm_dir/stderr" || fail "no mouse: message missing"
+grep -q '^z3ctl: no Zerrat Z3 found: looked for a HID device with vendor 0x18F8, product 0x0F99 among ' \
+  "$vm_dir/stderr" || fail "no mouse: message missing: $(cat "$vm_dir/stderr")"
 [ "$(ini_value Init CurConfig)" = 3 ] || fail "no mouse: config.ini changed"
 
 for bad in 0 6 x "2 3"; do
@@ -89,8 +90,16 @@ feature 07 10 04 1F 00 00 00 00
 feature 07 10 06 08 00 00 00 00
 feature 07 11 01 00 00 00 00 00
 feature 07 09 02 C1 00 00 00 00"
-[ "$(cat "$vm_dir/stdout")" = '配置完成，请点击鼠标第[4]键运行驱动' ] || fail "apply 2: status '$(cat "$vm_dir/stdout")'"
-grep -qx '取色键无效,请设置为其他键' "$vm_dir/stderr" || fail "apply 2: no colour-picker message"
+# Button 4 is handed to the host: nothing acts on it until a listener runs,
+# so apply says that, and which button to press then (not the window's
+# prompt, which nobody would answer).
+[ "$(cat "$vm_dir/stdout")" = 'profile 2 applied; host functions (macros, shortcuts, DPI steps, programs) work only while zerrat-z3 or `z3ctl listen` runs: once it runs, press button 4 once to start them' ] \
+  || fail "apply 2: status '$(cat "$vm_dir/stdout")'"
+grep -qx 'z3ctl: the colour picker cannot be set to a button; set that button to another function' "$vm_dir/stderr" \
+  || fail "apply 2: no colour-picker message: $(cat "$vm_dir/stderr")"
+# z3ctl speaks one language: its output is plain English (ASCII).
+! LC_ALL=C grep -q $'[\x80-\xff]' "$vm_dir/stdout" "$vm_dir/stderr" \
+  || fail "apply 2: not English: $(cat "$vm_dir/stdout" "$vm_dir/stderr")"
 [ "$(ini_value Init CurConfig)" = 2 ] || fail "apply 2: CurConfig $(ini_value Init CurConfig)"
 [ "$(ini_value Config6 K6)" = 19 ] || fail "apply 2: Config6 K6 $(ini_value Config6 K6)"
 [ "$(ini_value Config2 K6)" = 12 ] || fail "apply 2: Config2 K6 $(ini_value Config2 K6)"
@@ -112,7 +121,8 @@ feature 07 10 05 05$pad
 feature 07 10 06 0D$pad
 feature 07 11 00 00$pad
 feature 07 09 00 90$pad"
-[ "$(cat "$vm_dir/stdout")" = '驱动运行中...' ] || fail "apply: status '$(cat "$vm_dir/stdout")'"
+[ "$(cat "$vm_dir/stdout")" = 'profile 3 applied; no button is set to a host function' ] \
+  || fail "apply: status '$(cat "$vm_dir/stdout")'"
 [ "$(ini_value Config6 K6)" = 21 ] || fail "apply: Config6 not written"
 
 # A mouse whose configuration collection is unusable, or that offers only
@@ -122,13 +132,14 @@ feature 07 09 00 90$pad"
 send p3 quit
 wait "${vm_pids[-1]}" || true
 sed -i 's/^CurConfig=.*/CurConfig=3/' "$ini"
-for entry in "zero|--feature-length 0|特性报告长度 0 不可用" "huge|--feature-length 4097|特性报告长度 4097 不可用" \
-  "inputonly|--collections input|鼠标没有提供配置接口 (0xFF01)"; do
+for entry in "zero|--feature-length 0|unusable feature report length 0" \
+  "huge|--feature-length 4097|unusable feature report length 4097" \
+  "inputonly|--collections input|the mouse does not offer the configuration collection (0xFF01)"; do
   IFS='|' read -r name options reason <<<"$entry"
   start_mouse "$name" $options
   apply 2
   [ "$status" -eq 4 ] || fail "$name: exit $status"
-  grep -qF '报告 07 10 01 01' "$vm_dir/stderr" || fail "$name: report not named: $(cat "$vm_dir/stderr")"
+  grep -qF 'report 07 10 01 01 was not sent' "$vm_dir/stderr" || fail "$name: report not named: $(cat "$vm_dir/stderr")"
   grep -qF "$reason" "$vm_dir/stderr" || fail "$name: reason missing: $(cat "$vm_dir/stderr")"
   [ ! -s "$vm_dir/stdout" ] || fail "$name: printed a status line"
   [ "$(ini_value Init CurConfig)" = 3 ] || fail "$name: CurConfig written"
@@ -137,6 +148,22 @@ for entry in "zero|--feature-length 0|特性报告长度 0 不可用" "huge|--fe
   send "$name" quit
   wait "${vm_pids[-1]}" || true
 done
+# A config.ini that is there but cannot be read is not taken for an empty
+# one: nothing reaches the mouse (an all-zero profile has no left click),
+# exit 5 with the file named, and the file is left as it is.
+start_mouse unreadable
+mv "$ini" "$ini.saved"
+mkdir "$ini"
+apply 2
+[ "$status" -eq 5 ] || fail "unreadable config.ini: exit $status"
+grep -qF "$ini exists but cannot be read; nothing was sent" "$vm_dir/stderr" \
+  || fail "unreadable config.ini: $(cat "$vm_dir/stderr")"
+[ -d "$ini" ] && [ -z "$(ls -A "$ini")" ] || fail "unreadable config.ini: the folder was changed"
+send unreadable quit
+wait "${vm_pids[-1]}" || true
+! grep -q '^feature' "$vm_dir/unreadable.out" || fail "unreadable config.ini: the mouse got reports"
+rmdir "$ini"
+mv "$ini.saved" "$ini"
 start_mouse gui
 
 # While the configurator runs it owns the mouse: apply refuses with 3.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `z3ctl devices` over odd collection layouts and lengths: one line per
-# collection with the mouse's ids; exit 0 only when both collections can be
+# `z3ctl devices` over odd collection layouts and lengths: a header and one
+# line per collection with the mouse's ids; nothing written anywhere; exit 0 only when both collections can be
 # opened for their use, 4 with the reason on stderr when the mouse is found
 # but cannot be used, 2 without a mouse.
 source "$(dirname "$0")/lib.sh"
@@ -14,16 +14,35 @@ run_devices() {
 run_devices
 [ "$status" -eq 2 ] || fail "no mouse: exit $status"
 [ ! -s "$vm_dir/list" ] || fail "no mouse: stdout not empty"
-grep -q '請插入【Zerrat Z3】USB鼠標' "$vm_dir/errors" || fail "no mouse: message missing"
+# In English, with what was looked for where.
+grep -qx "z3ctl: no Zerrat Z3 found: looked for a HID device with vendor 0x18F8, product 0x0F99 among the hidraw devices (/dev/hidraw\*) and the virtual mice in $Z3_VIRTUAL_MOUSE_DIR; plug the mouse in (or start z3-virtual-mouse)" \
+  "$vm_dir/errors" || fail "no mouse: message missing: $(cat "$vm_dir/errors")"
+
+# A query writes nothing: installed where the user cannot write, devices
+# leaves the user's configuration folder alone (apply, which uses it,
+# creates it: the fixture reaches it). Needs root to become another user.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  installed=$(make_app_copy); chmod 755 "$installed"
+  user_home=$(mktemp -d); chmod 777 "$user_home"
+  as_user() {
+    env -u XDG_CONFIG_HOME HOME="$user_home" XDG_RUNTIME_DIR= Z3_VIRTUAL_MOUSE_DIR= \
+      setpriv --reuid=65534 --regid=65534 --clear-groups "$installed/z3ctl" "$@" >/dev/null 2>&1 || true
+  }
+  as_user devices
+  [ -z "$(ls -A "$user_home")" ] || fail "devices wrote: $(cd "$user_home" && find .)"
+  as_user apply
+  [ -d "$user_home/.config/zerrat-z3" ] || fail "the fixture does not reach the user's folder"
+  rm -rf "$installed" "$user_home"
+fi
 
 # name | options | exit status | lines after the path | reason on stderr
 cases=(
   "both||0|0xFF00 0x0001 8 0;0xFF01 0x0001 0 8|"
-  "input|--collections input|4|0xFF00 0x0001 8 0|鼠标没有提供配置接口 (0xFF01)"
-  "feature|--collections feature --feature-length 64|4|0xFF01 0x0001 0 64|鼠标没有提供按键接口 (0xFF00)"
-  "usage2|--collections usage2|4|0xFF00 0x0002 8 0;0xFF01 0x0001 0 8|鼠标没有提供按键接口 (0xFF00)"
-  "long|--input-length 5000 --feature-length 4097|4|0xFF00 0x0001 5000 0;0xFF01 0x0001 0 4097|特性报告长度 4097 不可用"
-  "short|--input-length 1 --feature-length 0|4|0xFF00 0x0001 1 0;0xFF01 0x0001 0 0|特性报告长度 0 不可用"
+  "input|--collections input|4|0xFF00 0x0001 8 0|the mouse does not offer the configuration collection (0xFF01)"
+  "feature|--collections feature --feature-length 64|4|0xFF01 0x0001 0 64|the mouse does not offer the button collection (0xFF00)"
+  "usage2|--collections usage2|4|0xFF00 0x0002 8 0;0xFF01 0x0001 0 8|the mouse does not offer the button collection (0xFF00)"
+  "long|--input-length 5000 --feature-length 4097|4|0xFF00 0x0001 5000 0;0xFF01 0x0001 0 4097|unusable feature report length 4097"
+  "short|--input-length 1 --feature-length 0|4|0xFF00 0x0001 1 0;0xFF01 0x0001 0 0|unusable feature report length 0"
   "vendor|--vendor 18F9|2||"
   "product|--product 0x0F98|2||"
 )
@@ -34,6 +53,7 @@ for entry in "${cases[@]}"; do
   [ "$status" -eq "$expected" ] || fail "$name: exit $status, expected $expected"
   want=""
   if [ -n "$lines" ]; then
+    want="path usage-page usage input-length feature-length"$'\n'
     IFS=';' read -ra parts <<<"$lines"
     for part in "${parts[@]}"; do want+="$Z3_VIRTUAL_MOUSE_DIR/$name $part"$'\n'; done
   fi
@@ -41,6 +61,8 @@ for entry in "${cases[@]}"; do
   if [ -n "$reason" ]; then
     grep -qF "$reason" "$vm_dir/errors" || fail "$name: reason '$reason' missing: $(cat "$vm_dir/errors")"
   fi
+  # One language: z3ctl's output is plain English (ASCII).
+  ! LC_ALL=C grep -q $'[\x80-\xff]' "$vm_dir/list" "$vm_dir/errors" || fail "$name: not English: $(cat "$vm_dir/errors")"
   send "$name" quit
   wait "${vm_pids[-1]}" || true
 done

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `z3ctl listen` through the virtual mouse under Xvfb: arming, DPI steps with
+# `z3ctl listen` through the virtual mouse under Xvfb: arming (by the first
+# press, as the prompt says, or the arm command), DPI steps with
 # their reports and DPI_LEVEL, a shortcut seen by the X server as key events,
 # profile switching, odd input reports, a re-plugged mouse, and a clean stop
 # on SIGTERM.
@@ -52,6 +53,8 @@ ini_value() {
 status=0
 "$z3ctl" listen >/dev/null 2>"$vm_dir/nomouse" || status=$?
 [ "$status" -eq 2 ] || fail "no mouse: exit $status"
+grep -qx "z3ctl: no Zerrat Z3 found: looked for a HID device with vendor 0x18F8, product 0x0F99 among the hidraw devices (/dev/hidraw\*) and the virtual mice in $Z3_VIRTUAL_MOUSE_DIR; plug the mouse in (or start z3-virtual-mouse)" \
+  "$vm_dir/nomouse" || fail "no mouse: $(cat "$vm_dir/nomouse")"
 
 start_xvfb
 start_mouse m
@@ -72,16 +75,18 @@ expect_feature() {
 }
 
 expect_feature 8 "07 09 01 A0 00 00 00 00"
-wait_for "grep -q '配置完成，请点击鼠标第\[1\]键运行驱动' '$vm_dir/listen.err'" 5 \
+wait_for "grep -qx 'profile 4 applied; press button 1 once to start the host functions' '$vm_dir/listen.err'" 5 \
   || fail "no prompt: $(cat "$vm_dir/listen.err")"
 
-# Presses before the arming report are dropped.
-send m "press 1"
-sleep 0.3
-[ ! -s "$out" ] || fail "acted before arming: $(cat "$out")"
+# Button events before the arming report are dropped, and said.
+send m "input 06 F2"
+expect_action "ignored button 2: not armed (press button 1 once to arm)"
 [ "$(features)" -eq 8 ] || fail "report sent before arming"
-send m arm
+# As the prompt says: the first press of a button handed to the host arms
+# (the mouse sends the arming report for it), the next one acts.
+send m "press 1"
 expect_action armed
+[ "$(features)" -eq 8 ] || fail "the arming press acted"
 
 # DPI: stages 1 and 4 enabled, level 1. Up -> 3, up again -> 3 (the report
 # and the store happen anyway), down -> 0, cycle -> 3.
@@ -117,9 +122,9 @@ expect_action "profile 5"
 expect_feature 20 "07 09 00 A3 00 00 00 00"
 grep '^feature' "$vm_dir/m.out" | sed -n 13p | grep -qx 'feature 07 10 01 01 00 00 00 00' || fail "profile 5 not sent"
 [ "$(ini_value Init CurConfig)" = 5 ] || fail "CurConfig $(ini_value Init CurConfig)"
-send m "press 4"
-sleep 0.3
-[ "$(tail -n 1 "$out")" = "profile 5" ] || fail "acted before arming on profile 5"
+send m "input 06 F4"
+expect_action "ignored button 4: not armed (press button 4 once to arm)"
+# The arm command arms as well, and the press after it acts.
 send m arm; expect_action armed
 send m "press 4"; expect_action "profile 1"
 [ "$(ini_value Init CurConfig)" = 1 ] || fail "CurConfig after wrap $(ini_value Init CurConfig)"
@@ -131,6 +136,12 @@ sleep 1.5
 send m plug
 wait_for "[ \$(grep -c '^feature' '$vm_dir/m.out') -ge $((before + 8)) ]" 10 || fail "no re-apply after plug"
 kill -0 "$listener" || fail "listen ended when the mouse went away"
+
+# A second listener on the same mouse is refused while this one runs.
+status=0
+"$z3ctl" listen >/dev/null 2>"$vm_dir/second.err" || status=$?
+[ "$status" -eq 3 ] || fail "second listen: exit $status"
+grep -q 'another listener' "$vm_dir/second.err" || fail "second listen: no reason: $(cat "$vm_dir/second.err")"
 
 # SIGTERM ends it promptly with status 0.
 kill -TERM "$listener"
@@ -154,7 +165,8 @@ send one arm; expect_action armed
 send one "press 4"
 sleep 0.3
 [ "$(tail -n 1 "$out")" = armed ] || fail "one: a one-byte report acted: $(tail -n 1 "$out")"
-kill -TERM "$listener"; wait "$listener" || fail "one: exit $?"
+# SIGINT (Ctrl+C) ends it with status 0 too.
+kill -INT "$listener"; wait "$listener" || fail "one: exit $? after SIGINT"
 send one quit
 
 start_mouse u2 --collections usage2

@@ -17,11 +17,12 @@ TEST(VirtualMouseCommand, ParsesEachCommand)
         Bytes report;
     };
     const Case cases[] = {
-        {"press 2", 8, Type::Input, {0x06, 0xF2, 0, 0, 0, 0, 0, 0}},
-        {"  press 6 \r", 4, Type::Input, {0x06, 0xF6, 0, 0}},
-        {"press 1", 1, Type::Input, {0x06}},
-        {"press 1", 0, Type::Input, {}},
-        {"arm", 3, Type::Input, {0x06, 0x00, 0x00}},
+        {"press 2", 8, Type::Press, {0x06, 0xF2, 0, 0, 0, 0, 0, 0}},
+        {"  press 6 \r", 4, Type::Press, {0x06, 0xF6, 0, 0}},
+        {"press 1", 1, Type::Press, {0x06}},
+        {"press 1", 0, Type::Press, {}},
+        {"press 15", 2, Type::Press, {0x06, 0xFF}},
+        {"arm", 3, Type::Arm, {0x06, 0x00, 0x00}},
         {"input 06 f1", 8, Type::Input, {0x06, 0xF1}},
         {"input 6 F 0a 00 FF", 2, Type::Input, {0x06, 0x0F, 0x0A, 0x00, 0xFF}},
         {"unplug", 8, Type::Unplug, {}},

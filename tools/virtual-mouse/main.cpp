@@ -1,7 +1,10 @@
 // z3-virtual-mouse: behaves like a plugged-in Zerrat Z3 for every program of
 // the same user. Standard output carries only one `feature ...` line per
 // feature report received; status goes to standard error. Standard input
-// takes `press N`, `arm`, `input HH ..`, `unplug`, `plug` and `quit`.
+// takes `press N`, `arm`, `input HH ..`, `unplug`, `plug` and `quit`. After
+// an apply that hands a button to the host, the first press of such a button
+// sends the arming report, as the real mouse does (VirtualMouseButtons.h).
+#include "platform/hid/VirtualMouseButtons.h"
 #include "platform/hid/VirtualMouseCommand.h"
 #include "platform/hid/VirtualMouseDevice.h"
 #include "platform/hid/VirtualMouseFolder.h"
@@ -134,9 +137,14 @@ int main(int argc, char** argv)
     }
 
     const std::size_t inputLength = options.inputLength;
+    vm::VirtualMouseButtons buttons;
     VirtualMouseDevice mouse(
         vm::rootPath(), options,
-        [](const std::vector<uint8_t>& report) { writeOut(vm::featureLine(report)); }, status);
+        [&buttons](const std::vector<uint8_t>& report) {
+            buttons.featureReceived(report);
+            writeOut(vm::featureLine(report));
+        },
+        status);
     if (auto problem = mouse.plug()) {
         status(*problem);
         return 1;
@@ -185,10 +193,14 @@ int main(int argc, char** argv)
             }
             using Type = vm::Command::Type;
             switch (command->type) {
+            case Type::Press:
+            case Type::Arm:
             case Type::Input:
-                if (!mouse.plugged())
+                if (!mouse.plugged()) {
                     status("unplugged: input report not sent");
-                mouse.sendInput(command->report);
+                    break;
+                }
+                mouse.sendInput(buttons.inputFor(*command));
                 break;
             case Type::Unplug:
                 mouse.unplug();

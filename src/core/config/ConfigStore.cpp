@@ -23,14 +23,14 @@ FileSystem::ReadStatus ConfigStore::loadProfile(ConfigModel& model, int number, 
     return file.readStatus();
 }
 
-std::string ConfigStore::saveFailureText() const
+std::string ConfigStore::saveFailureText(std::string (*saveFailure)(const std::string& path)) const
 {
     std::string problem;
     {
         std::lock_guard lock(m_mutex);
         problem = readProblemText(m_path, ProfileFile::load(m_files, m_path).readStatus());
     }
-    return problem.empty() ? text::saveFailure(m_path) : problem;
+    return problem.empty() ? saveFailure(m_path) : problem;
 }
 
 std::string readProblemText(const std::string& path, FileSystem::ReadStatus status)

@@ -3,6 +3,7 @@
 #include "core/config/ConfigModel.h"
 #include "core/config/ProfileSection.h"
 #include "core/io/FileSystem.h"
+#include "core/text/UserTexts.h"
 
 #include <functional>
 #include <mutex>
@@ -54,7 +55,8 @@ public:
 
     // The user's text for a save that failed: what is wrong with config.ini
     // when it cannot be read (readProblemText), else text::saveFailure.
-    std::string saveFailureText() const;
+    std::string saveFailureText(
+        std::string (*saveFailure)(const std::string& path) = &text::saveFailure) const;
 
 private:
     FileSystem& m_files;

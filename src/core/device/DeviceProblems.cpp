@@ -1,7 +1,6 @@
 #include "core/device/DeviceProblems.h"
 
 #include "core/device/MouseIds.h"
-#include "core/text/UserTexts.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,9 +16,9 @@ bool isRole(const HidCollectionEntry& entry, CollectionRole role)
         : entry.usagePage == mouse::kWriteUsagePage && entry.usage == mouse::kWriteUsage;
 }
 
-std::string osError(int error)
+std::string osError(int error, const DeviceTexts& texts)
 {
-    return error == 0 ? std::string(text::kUnknownError) : std::string(std::strerror(error));
+    return error == 0 ? std::string(texts.unknownError) : std::string(std::strerror(error));
 }
 
 bool isPermission(int error)
@@ -27,12 +26,12 @@ bool isPermission(int error)
     return error == EACCES || error == EPERM;
 }
 
-std::string openFailureText(CollectionRole role, const std::string& path, int error)
+std::string openFailureText(CollectionRole role, const std::string& path, int error, const DeviceTexts& texts)
 {
-    return text::openFailure(collectionName(role), path, osError(error), isPermission(error));
+    return texts.openFailure(collectionName(role, texts), path, osError(error, texts), isPermission(error));
 }
 
-std::string collectionProblem(const DeviceLink& link, CollectionRole role)
+std::string collectionProblem(const DeviceLink& link, CollectionRole role, const DeviceTexts& texts)
 {
     const bool read = role == CollectionRole::Read;
     const DeviceLink::HandleState state = read ? link.readState() : link.writeState();
@@ -40,7 +39,7 @@ std::string collectionProblem(const DeviceLink& link, CollectionRole role)
         return {};
     if (state == DeviceLink::HandleState::OpenFailed) {
         const HidCollectionEntry entry = read ? link.readCapabilities() : link.writeCapabilities();
-        return openFailureText(role, entry.path, read ? link.readOpenError() : link.writeOpenError());
+        return openFailureText(role, entry.path, read ? link.readOpenError() : link.writeOpenError(), texts);
     }
     // Never opened: discovery passed over it for its report length, or the
     // mouse does not offer it.
@@ -48,44 +47,45 @@ std::string collectionProblem(const DeviceLink& link, CollectionRole role)
         if (!isRole(entry, role))
             continue;
         const unsigned length = read ? entry.inputReportLength : entry.featureReportLength;
-        return text::unusableReportLength(
-            collectionName(role), entry.path, read, length, mouse::kMaxReportLength);
+        return texts.unusableReportLength(
+            collectionName(role, texts), entry.path, read, length, mouse::kMaxReportLength);
     }
-    return text::collectionMissing(collectionName(role));
+    return texts.collectionMissing(collectionName(role, texts));
 }
 
 } // namespace
 
-std::string collectionName(CollectionRole role)
+std::string collectionName(CollectionRole role, const DeviceTexts& texts)
 {
     const bool read = role == CollectionRole::Read;
-    return text::collectionName(read, read ? mouse::kReadUsagePage : mouse::kWriteUsagePage);
+    return texts.collectionName(read, read ? mouse::kReadUsagePage : mouse::kWriteUsagePage);
 }
 
-std::vector<std::string> linkProblems(const DeviceLink& link)
+std::vector<std::string> linkProblems(const DeviceLink& link, const DeviceTexts& texts)
 {
     std::vector<std::string> problems;
     for (const CollectionRole role : {CollectionRole::Read, CollectionRole::Write}) {
-        if (auto problem = collectionProblem(link, role); !problem.empty())
+        if (auto problem = collectionProblem(link, role, texts); !problem.empty())
             problems.push_back(std::move(problem));
     }
     return problems;
 }
 
-std::string sendFailureText(const FeatureReport& report, const DeviceLink& link, int error)
+std::string sendFailureText(
+    const FeatureReport& report, const DeviceLink& link, int error, const DeviceTexts& texts)
 {
     char bytes[16];
     std::snprintf(bytes, sizeof bytes, "%02X %02X %02X %02X", report.reportId,
         static_cast<unsigned>(report.command), report.parameter1, report.parameter2);
     switch (link.writeState()) {
     case DeviceLink::HandleState::Open:
-        return text::reportWriteFailed(
-            bytes, collectionName(CollectionRole::Write), link.writeCapabilities().path, osError(error));
+        return texts.reportWriteFailed(bytes, collectionName(CollectionRole::Write, texts),
+            link.writeCapabilities().path, osError(error, texts));
     case DeviceLink::HandleState::OpenFailed:
     case DeviceLink::HandleState::NotOpened:
         break;
     }
-    return text::reportNotSent(bytes, collectionProblem(link, CollectionRole::Write));
+    return texts.reportNotSent(bytes, collectionProblem(link, CollectionRole::Write, texts));
 }
 
 } // namespace z3

@@ -16,12 +16,13 @@ constexpr int kAltKeyUps = 6;
 
 } // namespace
 
-DeviceSession::DeviceSession(
-    ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui, PromptBlinkThread& promptBlink)
+DeviceSession::DeviceSession(ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui,
+    PromptBlinkThread& promptBlink, const DeviceTexts& texts)
     : m_model(model)
     , m_link(link)
     , m_store(store)
     , m_ui(ui)
+    , m_texts(texts)
     , m_promptBlink(promptBlink)
 { }
 
@@ -40,7 +41,7 @@ void DeviceSession::send(const FeatureReport& report, ApplyResult& result)
     if (const HidStatus status = m_link.sendFeatureReport(bytes); status)
         ++result.reportsSent;
     else
-        result.sendFailure = sendFailureText(report, m_link, status.error);
+        result.sendFailure = sendFailureText(report, m_link, status.error, m_texts);
 }
 
 void DeviceSession::sendDpiLed(ApplyResult& result)
@@ -109,7 +110,7 @@ ApplyResult DeviceSession::applyLocked()
     // What the mouse did not receive is not recorded as applied.
     const auto applied = result.reachedMouse() ? ConfigStore::Applied::Yes : ConfigStore::Applied::No;
     if (!m_store.recordApply(atStart, m_model, applied))
-        result.saveFailure = m_store.saveFailureText();
+        result.saveFailure = m_store.saveFailureText(m_texts.saveFailure);
     tellUser(result);
     return result;
 }
@@ -136,7 +137,7 @@ int32_t DeviceSession::stepDpi(ButtonDpiAction action)
     sendDpiLed(result);
     m_ui.requestRepaint();
     if (!m_store.storeDpiLevel(m_model, m_model.profileIndex))
-        result.saveFailure = m_store.saveFailureText();
+        result.saveFailure = m_store.saveFailureText(m_texts.saveFailure);
     tellUser(result);
     return level;
 }

@@ -5,6 +5,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/device/ApplyResult.h"
 #include "core/device/DeviceLink.h"
+#include "core/device/DeviceTexts.h"
 #include "core/device/FeatureReport.h"
 #include "core/device/FunctionTranslation.h"
 #include "core/device/PromptBlinkThread.h"
@@ -25,8 +26,9 @@ namespace z3 {
 // SharedValue), so the UI may edit while an operation runs.
 class DeviceSession {
 public:
+    // `texts` compose the failures an apply reports (ApplyResult).
     DeviceSession(ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui,
-        PromptBlinkThread& promptBlink);
+        PromptBlinkThread& promptBlink, const DeviceTexts& texts = kWindowDeviceTexts);
 
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
@@ -71,6 +73,7 @@ private:
     DeviceLink& m_link;
     ConfigStore& m_store;
     ProgramUi& m_ui;
+    const DeviceTexts& m_texts;
     PromptBlinkThread& m_promptBlink;
     std::mutex m_lock;
     bool m_failureShown = false; // guarded by m_lock

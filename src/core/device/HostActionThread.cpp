@@ -104,6 +104,14 @@ void HostActionThread::handleReport(std::span<const uint8_t> report, HostInput& 
         model.promptBlinkOn = false;
         m_services.ui.requestRepaint();
         announce("armed");
+    } else if (reportId == kInputReportId && m_observer) {
+        // Dropped until the mouse arms the actions; said, so that a user
+        // pressing buttons to no effect learns which one arms them.
+        for (int button = 1; button <= kButtonCount; ++button) {
+            if (buttonEvent == kButtonEventBase + kDeviceButtonNumber[button - 1])
+                announce("ignored button " + std::to_string(button) + ": not armed (press button "
+                    + std::to_string(model.promptButton.load()) + " once to arm)");
+        }
     }
 }
 

@@ -31,7 +31,9 @@ class HostActionThread {
 public:
     // Called on the listener thread with a short description of every action
     // performed ("dpi-level 3", "macro 2", "shortcut ctrl+c", "shell lock",
-    // "profile 4", "armed").
+    // "profile 4", "armed") and of every button press dropped because the
+    // actions are not armed ("ignored button 2: not armed (press button 4
+    // once to arm)").
     using ActionObserver = std::function<void(const std::string&)>;
 
     struct Services {

@@ -35,6 +35,13 @@ inline constexpr std::string_view kRecord = "录制";
 inline constexpr std::string_view kStopRecording = "停止";
 inline constexpr std::string_view kUnrecordableKey = "不可录制";
 
+// `z3ctl listen` performs the mouse's host functions, so the program does
+// not start its own listener (both would act on every press).
+inline constexpr std::string_view kListenerRunsElsewhere
+    = "z3ctl listen 正在运行，鼠标的主机功能（宏、快捷键、DPI 切换等）由它执行。"
+      "为避免每个按键执行两次，本程序不再执行这些功能。"
+      "如需由本程序执行，请先结束 z3ctl listen，再重新启动本程序。";
+
 // The tray icon's menu, trailing blanks included.
 inline constexpr std::string_view kTrayShowWindow = "显示界面   ";
 inline constexpr std::string_view kTrayExit = "退出驱动";

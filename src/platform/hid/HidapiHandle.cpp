@@ -7,7 +7,7 @@
 namespace z3 {
 namespace {
 
-constexpr auto kReadSlice = std::chrono::milliseconds(100);
+constexpr auto kReadSlice = std::chrono::milliseconds(50);
 
 } // namespace
 

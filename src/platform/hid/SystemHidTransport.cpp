@@ -15,4 +15,9 @@ std::unique_ptr<HidTransport> makeSystemHidTransport()
     return std::make_unique<CompositeHidTransport>(std::move(parts));
 }
 
+std::string systemHidSearchDescription()
+{
+    return "the hidraw devices (/dev/hidraw*) and the virtual mice in " + virtualmouse::rootPath();
+}
+
 } // namespace z3

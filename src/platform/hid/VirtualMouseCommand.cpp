@@ -47,15 +47,15 @@ std::optional<Command> parseCommand(std::string_view line, std::size_t inputLeng
     const std::string_view verb = w[0];
     if (verb == "press" && w.size() == 2) {
         unsigned button = 0;
-        if (!parseNumber(w[1], button, 10) || button > 0x0F) {
+        if (!parseNumber(w[1], button, 10) || button > kMaxButton) {
             error = "press takes a button number 0..15";
             return std::nullopt;
         }
         return Command{
-            Command::Type::Input, padded({0x06, static_cast<uint8_t>(0xF0 + button)}, inputLength)};
+            Command::Type::Press, padded({0x06, static_cast<uint8_t>(0xF0 + button)}, inputLength), button};
     }
     if (verb == "arm" && w.size() == 1)
-        return Command{Command::Type::Input, padded({0x06, 0x00}, inputLength)};
+        return Command{Command::Type::Arm, padded({0x06, 0x00}, inputLength)};
     if (verb == "input" && w.size() >= 2 && w.size() - 1 <= kMaxReportBytes) {
         std::vector<uint8_t> bytes;
         for (std::size_t i = 1; i < w.size(); ++i) {

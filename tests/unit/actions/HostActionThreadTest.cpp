@@ -53,23 +53,27 @@ TEST(HostActions, ArmingReportTurnsTheActionsOn)
     f.session.applyConfiguration();
     ASSERT_FALSE(f.model.driverRunning);
 
-    f.press({0x06, 0xF2, 0, 0, 0, 0, 0, 0}); // dropped while off
+    f.press({0x06, 0xF2, 0, 0, 0, 0, 0, 0}); // dropped while off, and said
     f.press({0x05, 0x00});                   // wrong report id
+    f.press({0x05, 0xF2});
+    f.press({0x06, 0xF7}); // no such button
     f.press({});
     EXPECT_TRUE(f.shell.calls().empty());
     EXPECT_FALSE(f.model.driverRunning);
+    const std::string ignored = "ignored button 2: not armed (press button 2 once to arm)";
+    EXPECT_EQ(f.actions, Events{ignored});
 
     f.press({0x06}); // a one-byte collection: the missing button byte reads 0
     EXPECT_TRUE(f.model.driverRunning);
     EXPECT_FALSE(f.model.promptBlinkStarted);
     f.press({0x06, 0xF2});
     EXPECT_EQ(f.shell.calls(), Events{"computer"});
-    EXPECT_EQ(f.actions, (Events{"armed", "shell computer"}));
+    EXPECT_EQ(f.actions, (Events{ignored, "armed", "shell computer"}));
 
     // Once on, arming reports do nothing and the report id is not checked.
     f.press({0x06, 0x00});
     f.press({0x01, 0xF2});
-    EXPECT_EQ(f.actions, (Events{"armed", "shell computer", "shell computer"}));
+    EXPECT_EQ(f.actions, (Events{ignored, "armed", "shell computer", "shell computer"}));
 }
 
 TEST(HostActions, ButtonBytesSelectTheButton)
