@@ -16,7 +16,14 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# Only what the program needs to start (the program, z3ctl, the virtual
+# mouse, the skins and the default config.ini): a fresh clone shows the
+# window without first building the tests, benchmarks and install data.
+RUN_TARGETS = zerrat-z3 z3ctl z3-virtual-mouse skins
+
+run: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target $(RUN_TARGETS)
 	@bash scripts/run.sh
 
 test: build

@@ -74,7 +74,7 @@ void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
     QApplication::instance()->installEventFilter(&watch);
     for (auto _ : state) {
         watch.painted = false;
-        menu->openFunctionMenu(2, {100, 100});
+        menu->openFunctionMenu(2, QRect(100, 66, 156, 34));
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         state.PauseTiming();

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Starts the configurator from its program folder. When no Zerrat Z3 is
-# plugged in, a virtual one is started first; its buttons are pressed by
-# writing commands to build/virtual-mouse.in (see README.md). Without a
-# display the program runs on a private Xvfb, screenshots are saved to
-# build/screenshots/ and everything stops again.
+# plugged in, a virtual one is started first; once the window is on the
+# screen, its buttons are pressed by writing commands to
+# build/virtual-mouse.in (see README.md). Without a display the program runs
+# on a private Xvfb, screenshots are saved to build/screenshots/ and
+# everything stops again.
+# Z3_RUN_BUILD: the build folder to run from (default build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-app="$root/build/app/zerrat-z3"
-ctl="$root/build/app/z3ctl"
-mouse="$root/build/bin/z3-virtual-mouse"
-commands="$root/build/virtual-mouse.in"
-shots="$root/build/screenshots"
+build=${Z3_RUN_BUILD:-$root/build}
+app="$build/app/zerrat-z3"
+ctl="$build/app/z3ctl"
+mouse="$build/bin/z3-virtual-mouse"
+commands="$build/virtual-mouse.in"
+shots="$build/screenshots"
 
 virtual_pid=
+# Also runs after a program that ended by itself: nothing here may stop
+# it (set -e) before the mouse and the Xvfb are gone.
 cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
   if [ -n "$virtual_pid" ]; then
     echo quit >&7 2>/dev/null || true
     wait "$virtual_pid" 2>/dev/null || true
@@ -30,15 +35,30 @@ if ! "$ctl" devices >/dev/null 2>&1; then
   mkfifo "$commands"
   # Keep the command pipe open on our side so the mouse never sees its end.
   exec 7<>"$commands"
-  "$mouse" --name make-run <&7 >"$root/build/virtual-mouse.out" &
+  "$mouse" --name make-run <&7 >"$build/virtual-mouse.out" &
   virtual_pid=$!
   for _ in $(seq 50); do "$ctl" devices >/dev/null 2>&1 && break; sleep 0.1; done
-  echo "No Zerrat Z3 found: started a virtual one. Press its buttons with, e.g.:"
-  echo "  echo 'press 2' > $commands     (button 2; 'arm' sends the arming report)"
+  echo "No Zerrat Z3 found: started a virtual one."
 fi
 
+# Passes the program's standard error through; when the program reports its
+# first paint (the window is up and stays up until it is closed) and the
+# mouse is the virtual one, says how to press the mouse's buttons.
+hint_once_shown() {
+  local line
+  while IFS= read -r line; do
+    if [[ $line == "first paint:"* ]]; then
+      [ -n "$virtual_pid" ] || continue
+      echo "The window is up. Press the virtual mouse's buttons from another terminal, e.g.:"
+      echo "  echo 'press 2' > $commands     (button 2; 'arm' sends the arming report)"
+    else
+      printf '%s\n' "$line" >&2
+    fi
+  done
+}
+
 if [ -n "${DISPLAY:-}" ]; then
-  "$app" &
+  Z3_REPORT_FIRST_PAINT=$(date +%s%N) "$app" 2> >(hint_once_shown) &
   app_pid=$!
   wait "$app_pid" || true
   app_pid=
@@ -53,6 +73,7 @@ app_pid=$!
 title='Zerrat Z3游戏鼠标'
 for _ in $(seq 100); do
   window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || break # ended without a window
   sleep 0.1
 done
 [ -n "${window:-}" ] || { echo "the program showed no window" >&2; exit 1; }

@@ -14,7 +14,9 @@
 #include "support/TempDir.h"
 #include "ui/main/WindowProgramUi.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -52,16 +54,17 @@ public:
     explicit FakeFunctionMenu(Log& log)
         : m_log(log)
     { }
-    bool confirmLeftButtonWarning(QPoint) override
+    bool confirmLeftButtonWarning(QRect) override
     {
         m_log.calls.push_back("warning");
         runDialog(m_log);
         return true;
     }
-    void openFunctionMenu(int button, QPoint anchor) override
+    void openFunctionMenu(int button, QRect anchor) override
     {
-        m_log.calls.push_back("menu " + std::to_string(button) + " " + std::to_string(anchor.x()) + ","
-            + std::to_string(anchor.y()));
+        m_log.calls.push_back("menu " + std::to_string(button) + " under " + std::to_string(anchor.x()) + ","
+            + std::to_string(anchor.y()) + " " + std::to_string(anchor.width()) + "x"
+            + std::to_string(anchor.height()));
     }
     void closeMenus() override { m_log.calls.push_back("closeMenus"); }
     bool menuOpen() const override { return false; }
@@ -226,8 +229,9 @@ TEST_F(MainWindowTest, CallsEachPlugInAtItsMoment)
     press(button2);
     EXPECT_EQ(take(),
         (Calls{"closeMenus",
-            "menu 2 " + std::to_string(origin.x() + button2.x) + ","
-                + std::to_string(origin.y() + button2.y + button2.height)}));
+            "menu 2 under " + std::to_string(origin.x() + button2.x) + ","
+                + std::to_string(origin.y() + button2.y) + " " + std::to_string(button2.width) + "x"
+                + std::to_string(button2.height)}));
     release(button2);
 
     model.buttonFunctionCode[2] = 7; // button 1 is then the only left click
@@ -351,6 +355,31 @@ TEST_F(MainWindowTest, TakesTheMasksSizeAndShape)
     // The test mask is light (outside) only in its top-left 10 x 10 square.
     EXPECT_FALSE(window().mask().contains(QPoint(2, 2)));
     EXPECT_TRUE(window().mask().contains(QPoint(20, 20)));
+}
+
+TEST_F(MainWindowTest, ShowsInsideTheScreenAndKeepsAPlaceThatIsInside)
+{
+    // A 400 x 300 window, smaller than the offscreen screen.
+    QImage mask(400, 300, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    ASSERT_TRUE(mask.save(QString::fromStdString((skins / "main_mask.jpg").string()), "JPG"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QPoint at;
+        QPoint shown;
+    } cases[] = {
+        {"inside stays", screen.topLeft() + QPoint(100, 50), screen.topLeft() + QPoint(100, 50)},
+        {"past the bottom-right corner", screen.bottomRight() - QPoint(100, 100),
+            screen.bottomRight() + QPoint(1, 1) - QPoint(400, 300)},
+        {"past the top-left corner", screen.topLeft() - QPoint(30, 20), screen.topLeft()},
+    };
+    for (const auto& c : cases) {
+        window().hide();
+        window().move(c.at);
+        window().show();
+        EXPECT_EQ(window().pos(), c.shown) << c.name;
+    }
 }
 
 // Broken skins: the window still paints, reacts to the pointer and closes.

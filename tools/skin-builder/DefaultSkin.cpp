@@ -100,6 +100,23 @@ void paintDeviceBadge(QPainter& p)
     p.restore();
 }
 
+// A button's number, as the status prompt and the manual name the mouse's
+// buttons: a badge on the callout line, against its label box.
+void paintButtonNumber(QPainter& p, const QPointF& centre, int number)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette::kAccent, 1.5));
+    p.setBrush(QColor(0x10, 0x13, 0x18));
+    p.drawEllipse(centre, kButtonNumberRadius, kButtonNumberRadius);
+    p.setFont(brandFont(11));
+    p.setPen(Qt::white);
+    const qreal r = kButtonNumberRadius;
+    p.drawText(
+        QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(number));
+    p.restore();
+}
+
 } // namespace
 
 void DefaultSkin::paintChrome(QPainter& p, Look look) const
@@ -224,9 +241,8 @@ void DefaultSkin::paintMainContent(QPainter& p, Look look) const
         const QPointF elbow(left ? start.x() + 26 : start.x() - 26, start.y());
         p.setPen(QPen(QColor(0x4A, 0x52, 0x60), 1));
         p.drawPolyline(QList<QPointF>{start, elbow, led});
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x6A, 0x73, 0x82));
-        p.drawEllipse(start, 2, 2);
+        const qreal badge = kButtonNumberRadius + 3; // from the box's edge to the badge's centre
+        paintButtonNumber(p, start + QPointF(left ? badge : -badge, 0), button + 1);
     }
     p.restore();
     paintMouse(p, mouseBox, palette::kAccent);

@@ -11,9 +11,7 @@ QPointF mousePoint(const QRectF& box, qreal u, qreal v)
     return {box.left() + u * box.width(), box.top() + v * box.height()};
 }
 
-namespace {
-
-QPainterPath bodyPath(const QRectF& b)
+QPainterPath mouseBodyPath(const QRectF& b)
 {
     const auto at = [&](qreal u, qreal v) { return mousePoint(b, u, v); };
     QPainterPath path;
@@ -26,6 +24,8 @@ QPainterPath bodyPath(const QRectF& b)
     path.closeSubpath();
     return path;
 }
+
+namespace {
 
 QPainterPath sideButton(const QRectF& b, qreal v0, qreal v1)
 {
@@ -61,7 +61,7 @@ void paintMouse(QPainter& p, const QRectF& box, const QColor& light, bool halo)
     }
 
     // Drop shadow, then the body with a soft top light.
-    const QPainterPath body = bodyPath(box);
+    const QPainterPath body = mouseBodyPath(box);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 110));
     p.drawPath(body.translated(0, box.height() * 0.025));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 namespace z3::skin_builder {
@@ -10,6 +11,9 @@ namespace z3::skin_builder {
 // colour of its LED strips and logo; an invalid colour draws them unlit.
 // `halo` adds the light's glow around the body (the lighting preview).
 void paintMouse(QPainter& p, const QRectF& box, const QColor& light, bool halo = false);
+
+// The outline of the body drawn into `box`.
+QPainterPath mouseBodyPath(const QRectF& box);
 
 // A point of the illustration in unit coordinates (0..1 across `box`).
 QPointF mousePoint(const QRectF& box, qreal u, qreal v);

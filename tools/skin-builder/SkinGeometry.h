@@ -61,6 +61,10 @@ const std::array<RegionSpec, 12>& colourGeometry();
 const AdvancedGeometry& advancedGeometry();
 const std::array<RegionSpec, 3>& warningGeometry();
 
+// The numbered badge beside each button's label box, on its callout line,
+// which runs 26 px from the box before it turns to the mouse.
+inline constexpr qreal kButtonNumberRadius = 9;
+
 // Where the mouse illustration's button indicators sit (regions 69..74).
 inline constexpr int kIndicatorBase = 69;
 

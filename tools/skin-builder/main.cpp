@@ -1,9 +1,13 @@
 // Builds the default skin and the installation data of the program folder:
-//   skin-builder --app <program folder> [--test-skin <folder>] [--preview <folder>]
-// writes every picture and layout file into <program folder>/skins, and
-// config.ini and Macro.dat into the program folder only when they are not
-// there yet (they hold the user's settings and macros). --test-skin writes
-// the flat-colour test skin, --preview screenshots of every page and popup.
+//   skin-builder [--app <program folder>] [--test-skin <folder>] [--preview <folder>]
+//                [--icons <folder>]
+// --app writes every picture and layout file into <program folder>/skins,
+// and config.ini and Macro.dat into the program folder only when they are
+// not there yet (they hold the user's settings and macros). --test-skin
+// writes the flat-colour test skin (from the program folder's skin),
+// --preview screenshots of every page and popup, --icons the application
+// icon as a hicolor theme folder, <folder>/<N>x<N>/apps/zerrat-z3.png.
+#include "AppIcon.h"
 #include "DefaultSkin.h"
 #include "InstallData.h"
 #include "LayoutFiles.h"
@@ -88,6 +92,19 @@ bool writeFirstInstallFiles(FileSystem& files, const QString& appDir)
     return true;
 }
 
+bool writeIcons(const QString& themeDir)
+{
+    for (const int size : kIconSizes) {
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(themeDir).arg(size);
+        if (!QDir().mkpath(folder) || !appIcon(size).save(folder + QStringLiteral("/zerrat-z3.png"), "PNG")) {
+            std::fprintf(
+                stderr, "skin-builder: cannot write the %d px icon in %s\n", size, qPrintable(folder));
+            return false;
+        }
+    }
+    return true;
+}
+
 int fail(const char* what)
 {
     std::fprintf(stderr, "skin-builder: %s\n", what);
@@ -102,6 +119,9 @@ int main(int argc, char** argv)
     QString appDir;
     QString testSkinDir;
     QString previewDir;
+    QString iconsDir;
+    constexpr const char* kUsage
+        = "usage: skin-builder [--app DIR] [--test-skin DIR] [--preview DIR] [--icons DIR]";
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--app")
@@ -110,11 +130,18 @@ int main(int argc, char** argv)
             testSkinDir = args[i + 1];
         else if (args[i] == "--preview")
             previewDir = args[i + 1];
+        else if (args[i] == "--icons")
+            iconsDir = args[i + 1];
         else
-            return fail("usage: skin-builder --app DIR [--test-skin DIR] [--preview DIR]");
+            return fail(kUsage);
     }
+    if (args.size() % 2 == 0 || (appDir.isEmpty() && iconsDir.isEmpty())
+        || (appDir.isEmpty() && (!testSkinDir.isEmpty() || !previewDir.isEmpty())))
+        return fail(kUsage);
+    if (!iconsDir.isEmpty() && !writeIcons(iconsDir))
+        return fail("cannot write the icons");
     if (appDir.isEmpty())
-        return fail("usage: skin-builder --app DIR [--test-skin DIR] [--preview DIR]");
+        return 0;
 
     PosixFileSystem files;
     const QString skinsDir = appDir + "/skins";

@@ -12,7 +12,8 @@ struct ConfigModel;
 
 // Where the advanced menu shows, relative to the function menu's top-left
 // corner: beside the menu's right edge, its bottom in line with the
-// category row that opened it.
+// category row that opened it. The window moves it (placePopup) where that
+// would cross the screen's edge.
 struct AdvancedMenuPlacement {
     MenuCategory category;
     MenuRows rows;

@@ -88,17 +88,16 @@ void MainPresenter::openFunctionMenu(int32_t region)
     const int button = region - main_region::kFirstButton + 1;
     m_model.editedButtonSlot = region;
     const HitRegion& r = m_layouts.main[static_cast<size_t>(region)];
-    const int32_t anchorX = r.x;
-    const int32_t anchorY = r.y + r.height;
+    const PixelRect anchor{r.x, r.y, r.width, r.height};
 
     // Warn when the edited button is the only one left with the left click.
     bool warn = true;
     for (int n = 1; n <= kButtonCount; ++n)
         if (n != button && m_model.buttonFunctionCode[n] == 1)
             warn = false;
-    if (warn && !m_view.confirmLeftButtonWarning(anchorX, anchorY))
+    if (warn && !m_view.confirmLeftButtonWarning(anchor))
         return;
-    m_view.openFunctionMenu(button, anchorX, anchorY);
+    m_view.openFunctionMenu(button, anchor);
 }
 
 void MainPresenter::pressOnAdvanced()

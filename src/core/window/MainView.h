@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/popups/PopupPlacement.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,11 +29,13 @@ public:
     virtual void minimise() = 0;
     virtual void hideToTray() = 0;
 
-    // Popups. `anchorX`, `anchorY`: window coordinates of the menu's (and
-    // the warning's) top-left corner.
+    // Popups. `anchor`: the clicked button region in window coordinates;
+    // the menu (and the warning) opens with its top-left corner at the
+    // region's bottom-left corner, or above the region where the screen has
+    // no room below it.
     virtual void closeMenus() = 0;
-    virtual bool confirmLeftButtonWarning(int32_t anchorX, int32_t anchorY) = 0;
-    virtual void openFunctionMenu(int button, int32_t anchorX, int32_t anchorY) = 0;
+    virtual bool confirmLeftButtonWarning(const PixelRect& anchor) = 0;
+    virtual void openFunctionMenu(int button, const PixelRect& anchor) = 0;
 
     // The macro page: its controls exist exactly while the page is shown.
     virtual void createPageControls() = 0;

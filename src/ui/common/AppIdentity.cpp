@@ -4,7 +4,11 @@ namespace z3 {
 
 QIcon applicationIcon()
 {
-    return QIcon(QStringLiteral(":/zerrat-z3.png"));
+    // One drawing per size: the small ones are simplified, not scaled down.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/zerrat-z3.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace z3

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 
 namespace z3 {
 
@@ -13,15 +13,20 @@ class FunctionMenuPort {
 public:
     virtual ~FunctionMenuPort() = default;
 
-    // Runs the left-button warning modally with its top-left corner at
-    // `anchor` (screen coordinates). True when the user chose to go on
-    // (result 1), false when cancelled (result 2, Escape, window gone).
-    virtual bool confirmLeftButtonWarning(QPoint anchor) = 0;
+    // `anchor` is the clicked button region in screen coordinates: a popup
+    // opens with its top-left corner at the region's bottom-left corner, or
+    // moved and flipped above the region so as to stay inside the screen's
+    // available area; the advanced menu opens beside the function menu, or
+    // on its other side.
 
-    // Opens the function menu for button 1..6 with its top-left corner at
-    // `anchor` (screen coordinates); an open menu is closed first, so at most
-    // one exists.
-    virtual void openFunctionMenu(int button, QPoint anchor) = 0;
+    // Runs the left-button warning modally under `anchor`. True when the
+    // user chose to go on (result 1), false when cancelled (result 2,
+    // Escape, window gone).
+    virtual bool confirmLeftButtonWarning(QRect anchor) = 0;
+
+    // Opens the function menu for button 1..6 under `anchor`; an open menu
+    // is closed first, so at most one exists.
+    virtual void openFunctionMenu(int button, QRect anchor) = 0;
 
     // Closes the function menu and its advanced menu; nothing when none is
     // open. Called on every press on the main page, when the main window is

@@ -9,6 +9,7 @@
 #include "platform/skin/PlanPainter.h"
 #include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
+#include "ui/common/ScreenPlacement.h"
 #include "ui/main/QtFileDialogs.h"
 #include "ui/main/WindowProgramUi.h"
 
@@ -185,6 +186,16 @@ const QImage& MainWindow::composeFrame()
     return m_canvas;
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    const QRect frame = frameGeometry();
+    const PixelPoint inside
+        = keepInside({frame.x(), frame.y(), frame.width(), frame.height()}, availableAreaAt(frame.center()));
+    if (inside.x != frame.x() || inside.y != frame.y())
+        move(pos() + QPoint(inside.x - frame.x(), inside.y - frame.y()));
+    QWidget::showEvent(event);
+}
+
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     // Only what is to be shown or has changed since the last paint is
@@ -322,15 +333,20 @@ void MainWindow::closeMenus()
         m_functionMenu->closeMenus();
 }
 
-bool MainWindow::confirmLeftButtonWarning(int32_t anchorX, int32_t anchorY)
+QRect MainWindow::onScreen(const PixelRect& region) const
 {
-    return !m_functionMenu || m_functionMenu->confirmLeftButtonWarning(mapToGlobal(QPoint(anchorX, anchorY)));
+    return {mapToGlobal(QPoint(region.x, region.y)), QSize(region.width, region.height)};
 }
 
-void MainWindow::openFunctionMenu(int button, int32_t anchorX, int32_t anchorY)
+bool MainWindow::confirmLeftButtonWarning(const PixelRect& anchor)
+{
+    return !m_functionMenu || m_functionMenu->confirmLeftButtonWarning(onScreen(anchor));
+}
+
+void MainWindow::openFunctionMenu(int button, const PixelRect& anchor)
 {
     if (m_functionMenu)
-        m_functionMenu->openFunctionMenu(button, mapToGlobal(QPoint(anchorX, anchorY)));
+        m_functionMenu->openFunctionMenu(button, onScreen(anchor));
 }
 
 void MainWindow::createPageControls()

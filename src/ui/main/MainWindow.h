@@ -92,6 +92,11 @@ signals:
     void firstPainted();
 
 protected:
+    // Before the window maps: a window that would show partly outside the
+    // screen's available area (a small screen, a restore after the window
+    // was dragged half off) moves inside it; one already inside stays where
+    // it is, so the window manager still places a new window.
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -108,8 +113,8 @@ private:
     void minimise() override;
     void hideToTray() override;
     void closeMenus() override;
-    bool confirmLeftButtonWarning(int32_t anchorX, int32_t anchorY) override;
-    void openFunctionMenu(int button, int32_t anchorX, int32_t anchorY) override;
+    bool confirmLeftButtonWarning(const PixelRect& anchor) override;
+    void openFunctionMenu(int button, const PixelRect& anchor) override;
     void createPageControls() override;
     void destroyPageControls() override;
     void refillMacroList() override;
@@ -119,6 +124,8 @@ private:
     bool confirm(std::string_view question) override;
     std::optional<std::string> chooseFile(FileRole role) override;
 
+    // A rectangle of the window in screen coordinates.
+    QRect onScreen(const PixelRect& region) const;
     WindowViewState viewState() const;
     void repaintChanged();
 

@@ -9,6 +9,7 @@
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
 #include "platform/skin/SkinPicture.h"
+#include "ui/common/ScreenPlacement.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -55,7 +56,7 @@ FunctionMenuController::~FunctionMenuController()
     delete m_menu.data();
 }
 
-bool FunctionMenuController::confirmLeftButtonWarning(QPoint anchor)
+bool FunctionMenuController::confirmLeftButtonWarning(QRect anchor)
 {
     // Only locals after exec(): the main window, and this object with it,
     // may be destroyed while the dialog runs (the mouse unplugged).
@@ -67,13 +68,13 @@ bool FunctionMenuController::confirmLeftButtonWarning(QPoint anchor)
         delete dialog;
         return true;
     }
-    dialog->move(anchor);
+    dialog->move(placeBeside(anchor, anchor.bottomLeft() + QPoint(0, 1), dialog->size(), PopupSide::Below));
     const int result = dialog->exec();
     delete guard.data();
     return result == WarningPresenter::kContinue;
 }
 
-void FunctionMenuController::openFunctionMenu(int button, QPoint anchor)
+void FunctionMenuController::openFunctionMenu(int button, QRect anchor)
 {
     closeMenus();
     if (!OneBased<int, kButtonCount>::contains(button))
@@ -93,7 +94,7 @@ void FunctionMenuController::openFunctionMenu(int button, QPoint anchor)
         labels << QString::fromStdString(m_context.layouts.functionLabels[static_cast<size_t>(row)]);
     m_menu = new SkinnedMenuWindow(&m_context.window, kFunctionMenuTitle, picturesOf(dir, skin_files::kMenu),
         rows, labels, menuHandlers(++m_menuGeneration));
-    m_menu->move(anchor);
+    m_menu->move(placeBeside(anchor, anchor.bottomLeft() + QPoint(0, 1), m_menu->size(), PopupSide::Below));
     m_menu->show();
     m_menu->activateWindow();
 }
@@ -227,7 +228,9 @@ void FunctionMenuController::openAdvancedMenu(const AdvancedMenuPlacement& place
         advancedLabels(placement.category, placement.rows.rowCount),
         advancedHandlers(++m_advancedGeneration));
     m_advancedCategoryRow = placement.category.menuRow;
-    m_advanced->move(m_menu->geometry().topLeft() + QPoint(placement.x, placement.y));
+    const QRect menu = m_menu->geometry();
+    m_advanced->move(placeBeside(
+        menu, menu.topLeft() + QPoint(placement.x, placement.y), m_advanced->size(), PopupSide::Right));
     // Beside the function menu, which keeps the keyboard focus.
     m_advanced->setAttribute(Qt::WA_ShowWithoutActivating);
     m_advanced->show();

@@ -25,8 +25,8 @@ public:
     explicit FunctionMenuController(const MainWindowContext& context);
     ~FunctionMenuController() override;
 
-    bool confirmLeftButtonWarning(QPoint anchor) override;
-    void openFunctionMenu(int button, QPoint anchor) override;
+    bool confirmLeftButtonWarning(QRect anchor) override;
+    void openFunctionMenu(int button, QRect anchor) override;
     void closeMenus() override;
     bool menuOpen() const override;
 

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -32,7 +34,7 @@ protected:
 
     QWidget& openMenu(int button, QPoint anchor = {100, 200})
     {
-        m_port->openFunctionMenu(button, anchor);
+        m_port->openFunctionMenu(button, regionAbove(anchor));
         QWidget* menu = visibleWindow(kMenu);
         EXPECT_NE(menu, nullptr);
         return menu != nullptr ? *menu : m_window;
@@ -49,7 +51,7 @@ TEST_F(FunctionMenuTest, OpensAtTheAnchorSizedByItsMaskAndOnlyOnce)
     EXPECT_TRUE(m_port->menuOpen());
     EXPECT_EQ(m_model.editedButtonSlot, 18);
 
-    m_port->openFunctionMenu(5, {300, 40});
+    m_port->openFunctionMenu(5, regionAbove({300, 40}));
     EXPECT_EQ(windowsTitled(kMenu), 1);
     EXPECT_EQ(visibleWindow(kMenu)->pos(), QPoint(300, 40));
 
@@ -57,7 +59,7 @@ TEST_F(FunctionMenuTest, OpensAtTheAnchorSizedByItsMaskAndOnlyOnce)
     EXPECT_FALSE(m_port->menuOpen());
     EXPECT_EQ(windowsTitled(kMenu), 0);
     for (int button : {0, 7}) {
-        m_port->openFunctionMenu(button, {0, 0});
+        m_port->openFunctionMenu(button, regionAbove({0, 0}));
         EXPECT_FALSE(m_port->menuOpen()) << button;
     }
 }
@@ -138,7 +140,7 @@ TEST_F(FunctionMenuTest, AClosedMenuAwaitingDeletionNoLongerActs)
     moveTo(*old, rowPoint(8));
     QPointer<QWidget> oldAdvanced = visibleWindow(kAdvanced);
     ASSERT_TRUE(oldAdvanced);
-    m_port->openFunctionMenu(5, {300, 40}); // the old windows wait for deletion
+    m_port->openFunctionMenu(5, regionAbove({300, 40})); // the old windows wait for deletion
     QWidget& menu = *visibleWindow(kMenu);
     moveTo(menu, rowPoint(10));
     ASSERT_TRUE(old);
@@ -191,6 +193,38 @@ TEST_F(FunctionMenuTest, TheAdvancedMenuFollowsTheHoveredRow)
     releaseAt(menu, rowPoint(10));
     moveTo(menu, rowPoint(2));
     EXPECT_EQ(windowsTitled(kAdvanced), 0);
+}
+
+TEST_F(FunctionMenuTest, MenusAtTheScreenEdgesOpenInsideTheAvailableArea)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int menuHeight = 10 * kRow + 1;
+    const auto inside = [&](const QWidget& w) { return screen.contains(w.frameGeometry()); };
+
+    // A button at the right edge: the menu moves left just enough, and the
+    // advanced menu opens on the menu's left side, still in line with row 8.
+    QWidget& right = openMenu(2, {screen.right() - 60, 200});
+    EXPECT_EQ(right.pos(), QPoint(screen.right() + 1 - 200, 200));
+    moveTo(right, rowPoint(8));
+    QWidget* advanced = visibleWindow(kAdvanced);
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->pos(), QPoint(right.x() - advanced->width(), 200 + 2 * kRow));
+    EXPECT_TRUE(inside(*advanced));
+
+    // A button at the bottom: the menu opens above it (its region is 34
+    // high).
+    const int buttonBottom = screen.bottom() + 1 - 10;
+    EXPECT_EQ(openMenu(2, {100, buttonBottom}).pos(), QPoint(100, buttonBottom - 34 - menuHeight));
+
+    // A menu that just fits below its button stays there; the taller
+    // advanced menu of row 10 moves up to end at the area's bottom.
+    QWidget& low = openMenu(2, {100, screen.bottom() + 1 - menuHeight});
+    EXPECT_EQ(low.pos(), QPoint(100, screen.bottom() + 1 - menuHeight));
+    moveTo(low, rowPoint(10));
+    advanced = visibleWindow(kAdvanced);
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->pos(), QPoint(100 + 200, screen.bottom() + 1 - (10 * kAdvancedRow + 1)));
+    EXPECT_TRUE(inside(*advanced));
 }
 
 TEST_F(FunctionMenuTest, TheMacroCategoryHasOneRowPerStoredMacro)
@@ -292,7 +326,7 @@ TEST_F(BrokenMenuSkin, BadMenuPicturesNeitherCrashNorGrowTheWindowNorStore)
         m_port.reset();
         plugIn(skinWith(c.picture, c.bytes, c.image));
         setCodes({1, 33, 33, 33, 33, 33});
-        m_port->openFunctionMenu(2, {50, 50});
+        m_port->openFunctionMenu(2, regionAbove({50, 50}));
         QWidget* menu = visibleWindow(kMenu);
         if (c.menu.isEmpty()) {
             EXPECT_EQ(menu, nullptr);
@@ -319,7 +353,7 @@ TEST_F(BrokenMenuSkin, BadMenuPicturesNeitherCrashNorGrowTheWindowNorStore)
 TEST_F(BrokenMenuSkin, AMissingNormalPictureLeavesReadableLabelsOnBlack)
 {
     plugIn(skinWith(skin_files::kMenu.normal, nullptr, nullptr));
-    m_port->openFunctionMenu(2, {50, 50});
+    m_port->openFunctionMenu(2, regionAbove({50, 50}));
     QWidget* menu = visibleWindow(kMenu);
     ASSERT_NE(menu, nullptr);
     const QImage image = menu->grab().toImage();

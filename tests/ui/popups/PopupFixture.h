@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -36,6 +37,13 @@ QWidget* visibleWindow(const QString& title);
 // How many top-level windows with this title exist (shown or not), once
 // windows scheduled for deletion are gone.
 int windowsTitled(const QString& title);
+
+// A button region 156 x 34 whose bottom-left corner is `corner`: where the
+// function menu and the warning open when the screen has room.
+inline QRect regionAbove(QPoint corner)
+{
+    return {corner.x(), corner.y() - 34, 156, 34};
+}
 
 // Sends a pointer event to a widget at a point in its own pixels.
 void moveTo(QWidget& widget, QPoint at);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -53,7 +54,7 @@ protected:
             }
         });
         rescue.start(3000);
-        const bool result = m_port->confirmLeftButtonWarning(anchor);
+        const bool result = m_port->confirmLeftButtonWarning(regionAbove(anchor));
         EXPECT_TRUE(driven) << "no modal warning was shown";
         return result;
     }
@@ -70,6 +71,19 @@ TEST_F(WarningDialogTest, ShapedByItsMaskAtTheAnchor)
         EXPECT_FALSE(dialog.mask().contains(QPoint(9, 9)));
         EXPECT_TRUE(dialog.mask().contains(QPoint(10, 0)));
         EXPECT_TRUE(dialog.mask().contains(QPoint(299, 149)));
+        dialog.done(1);
+    });
+}
+
+TEST_F(WarningDialogTest, AtTheScreenCornerItOpensAboveItsButtonInsideTheScreen)
+{
+    // Under a button at the bottom-right corner (its region 34 high), the
+    // 300 x 150 warning moves left and flips above the button.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner(screen.right() - 100, screen.bottom() + 1 - 5);
+    runWarning(corner, [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.pos(), QPoint(screen.right() + 1 - 300, corner.y() - 34 - 150));
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
         dialog.done(1);
     });
 }
@@ -172,7 +186,7 @@ TEST_F(WarningDialogTest, BrokenPicturesStillAskOrStepAside)
     QTemporaryDir nothing;
     m_port.reset();
     plugIn(skinWithout(nothing, {skin_files::kWarningMask, skin_files::kWarningNormal}));
-    EXPECT_TRUE(m_port->confirmLeftButtonWarning({0, 0}));
+    EXPECT_TRUE(m_port->confirmLeftButtonWarning(regionAbove({0, 0})));
 }
 
 } // namespace

@@ -225,13 +225,15 @@ TEST_F(MainPresenterTest, FunctionMenuOpensUnderItsRegionAfterTheWarningWhenNeed
     };
     const Case cases[] = {
         {"another button keeps the left click", {1, 2, 3, 4, 5, 6}, 18, true,
-            {"closeMenus", "menu 2 160,40"}},
+            {"closeMenus", "menu 2 under 160,20 20x20"}},
         {"the only left click: warned, then the menu", {1, 2, 3, 4, 5, 6}, 17, true,
-            {"closeMenus", "warning 140,40", "menu 1 140,40"}},
-        {"warning cancelled: no menu", {1, 2, 3, 4, 5, 6}, 17, false, {"closeMenus", "warning 140,40"}},
+            {"closeMenus", "warning under 140,20 20x20", "menu 1 under 140,20 20x20"}},
+        {"warning cancelled: no menu", {1, 2, 3, 4, 5, 6}, 17, false,
+            {"closeMenus", "warning under 140,20 20x20"}},
         {"no left click anywhere: warned", {7, 2, 3, 4, 5, 6}, 22, true,
-            {"closeMenus", "warning 40,60", "menu 6 40,60"}},
-        {"left click on two others", {1, 1, 3, 4, 5, 6}, 17, true, {"closeMenus", "menu 1 140,40"}},
+            {"closeMenus", "warning under 40,40 20x20", "menu 6 under 40,40 20x20"}},
+        {"left click on two others", {1, 1, 3, 4, 5, 6}, 17, true,
+            {"closeMenus", "menu 1 under 140,20 20x20"}},
     };
     for (const auto& c : cases) {
         for (int button = 1; button <= 6; ++button)

@@ -26,6 +26,12 @@ inline SkinLayouts gridLayouts()
     return layouts;
 }
 
+inline std::string rectText(const PixelRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x"
+        + std::to_string(r.height);
+}
+
 struct Point {
     int x;
     int y;
@@ -61,14 +67,14 @@ public:
     void minimise() override { calls.push_back("minimise"); }
     void hideToTray() override { calls.push_back("hide"); }
     void closeMenus() override { calls.push_back("closeMenus"); }
-    bool confirmLeftButtonWarning(int32_t x, int32_t y) override
+    bool confirmLeftButtonWarning(const PixelRect& anchor) override
     {
-        calls.push_back("warning " + std::to_string(x) + "," + std::to_string(y));
+        calls.push_back("warning under " + rectText(anchor));
         return warningAnswer;
     }
-    void openFunctionMenu(int button, int32_t x, int32_t y) override
+    void openFunctionMenu(int button, const PixelRect& anchor) override
     {
-        calls.push_back("menu " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+        calls.push_back("menu " + std::to_string(button) + " under " + rectText(anchor));
     }
     void createPageControls() override { calls.push_back("createControls"); }
     void destroyPageControls() override { calls.push_back("destroyControls"); }
