@@ -24,6 +24,21 @@ start_trayer
 start_mouse tray
 out="$vm_dir/tray.out"
 
+# click_until CLICK CONDITION WHAT: a just-docked icon or a just-opened menu
+# may not take input yet on a loaded machine (the tray host is still
+# embedding it, the menu still mapping): click again until the condition
+# holds, up to five times. No click once it holds: a second click on an
+# open menu would choose an item.
+click_until() {
+  local tries
+  for tries in 1 2 3 4 5; do
+    eval "$2" >/dev/null 2>&1 && return 0
+    eval "$1"
+    wait_for "$2" 3 && return 0
+  done
+  fail "$3"
+}
+
 start_app() {
   "$app_dir/zerrat-z3" "$@" &
   app=$!
@@ -60,8 +75,7 @@ click_region 13
 wait_for icon_shown 10 || fail "no icon"
 read -r ix iy iw ih <<<"$(tray_icon)"
 px=$((ix + iw / 2)); py=$((iy + ih / 2))
-xdotool mousemove "$px" "$py" click 3
-wait_for popup 10 || fail "no tray menu"
+click_until "xdotool mousemove '$px' '$py' click 3" popup "no tray menu"
 read -r mx my mw mh <<<"$(popup)"
 [ "$mx $my" = "$px $py" ] || fail "menu at $mx,$my, pointer at $px,$py"
 # One-pixel frame, two 20-pixel items 56 pixels wide ("显示界面   ").
@@ -84,8 +98,7 @@ white=$(convert "$shot" -crop "46x20+$((mx + 11))+$first" +repage txt:- | grep -
 echo "tray menu: at the pointer, ${mw}x${mh}, background, gradient and text as drawn"
 
 # "退出驱动": the close report reaches the mouse and the program ends.
-xdotool click 1
-wait_for "grep -q '^feature 07 20 00 00' '$out'" 10 || { cat "$out"; fail "no close report"; }
+click_until "popup >/dev/null && xdotool click 1" "grep -q '^feature 07 20 00 00' '$out'" "no close report"
 ends "after 退出驱动"
 icon_shown && fail "icon left behind after exit"
 echo "exit from the tray: close report sent, program ended"
