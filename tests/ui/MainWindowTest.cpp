@@ -359,10 +359,13 @@ TEST_F(MainWindowTest, TakesTheMasksSizeAndShape)
 
 TEST_F(MainWindowTest, ShowsInsideTheScreenAndKeepsAPlaceThatIsInside)
 {
-    // A 400 x 300 window, smaller than the offscreen screen.
+    // A 400 x 300 window, smaller than the offscreen screen: a mask and a
+    // main picture of that size (a skin serves only when they agree).
     QImage mask(400, 300, QImage::Format_RGB32);
     mask.fill(Qt::black);
     ASSERT_TRUE(mask.save(QString::fromStdString((skins / "main_mask.jpg").string()), "JPG"));
+    ASSERT_TRUE(mask.save(QString::fromStdString((skins / "main_normal.jpg").string()), "JPG"));
+    ASSERT_EQ(window().size(), QSize(400, 300));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         const char* name;
