@@ -82,12 +82,6 @@ public:
     // The listener (it waits for the mouse by itself) and the prompt blink.
     void startWorkers();
     void stopWorkers();
-    // Profile `profile`, or CurConfig when nothing, into the model. Returns
-    // what is wrong with config.ini when it is there but cannot be read
-    // (the model then holds the all-zero profile), else "".
-    std::string loadProfile(std::optional<int32_t> profile = std::nullopt);
-    // Macro.dat into the store; a file that cannot be read is said once.
-    void loadMacros();
     // Sends the model to the mouse (see DeviceSession::applyConfiguration).
     ApplyResult apply() { return m_session.applyConfiguration(); }
     // The close sequence: Alt released, the close report, the window closed.
@@ -104,6 +98,13 @@ public:
     HostActionThread& listener() { return m_listener; }
 
 private:
+    // Profile `profile`, or CurConfig when nothing, into the model. Returns
+    // what is wrong with config.ini when it is there but cannot be read
+    // (the model then holds the all-zero profile), else "".
+    std::string loadProfile(std::optional<int32_t> profile);
+    // Macro.dat into the store; a file that cannot be read is said once.
+    void loadMacros();
+
     AppPaths m_paths;
     ProgramUi& m_ui;
     PosixFileSystem m_files;
