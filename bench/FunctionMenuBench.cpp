@@ -2,6 +2,7 @@
 // menu's first paint (the two menu pictures decoded and drawn, the ten
 // labels laid out), on the offscreen platform with the default skin (read
 // from ../app/skins next to this binary).
+#include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
@@ -67,8 +68,9 @@ void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
     window.show();
     ConfigModel model;
     MacroStore macros;
-    const MainWindowContext context{window, layouts, QString::fromStdString(skins), QString(), model, macros,
-        dialogs, quiet, [] {}, [] {}, [] {}};
+    const AppPaths paths(skins);
+    const MainWindowContext context{window, layouts, QString::fromStdString(skins), QString(), files, paths,
+        model, macros, dialogs, quiet, [] {}, [] {}, [] {}};
     const auto menu = createFunctionMenu(context);
     FirstPaint watch;
     QApplication::instance()->installEventFilter(&watch);

@@ -2,10 +2,12 @@
 // a full store (12 macros of 255 steps: the controls created, the macro list
 // filled and the current macro's 509 lines shown) and filling the event list
 // of a 255-step macro again (choosing a macro in the list).
+#include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLayouts.h"
+#include "support/MemoryFileSystem.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/main/FileDialogs.h"
 
@@ -30,6 +32,8 @@ struct PageRig {
     MacroStore store;
     NoDialogs dialogs;
     SilentProgramUi messages;
+    test::MemoryFileSystem files;
+    AppPaths paths{"/bench"};
     std::unique_ptr<MacroPage> page;
 
     explicit PageRig(int macros)
@@ -51,8 +55,8 @@ struct PageRig {
         });
         window.resize(640, 400);
         window.show();
-        page = std::make_unique<MacroPage>(
-            MainWindowContext{window, layouts, {}, {}, model, store, dialogs, messages, [] {}, [] {}, [] {}});
+        page = std::make_unique<MacroPage>(MainWindowContext{
+            window, layouts, {}, {}, files, paths, model, store, dialogs, messages, [] {}, [] {}, [] {}});
     }
 };
 

@@ -10,7 +10,6 @@
 #include "ui/tray/Tray.h"
 
 #include <iostream>
-#include <thread>
 
 namespace z3 {
 
@@ -53,6 +52,8 @@ MainWindowContext Application::context()
         .layouts = m_layouts,
         .skinsDirectory = QString::fromStdString(m_services.paths().skinsDirectory()),
         .dataDirectory = QString::fromStdString(m_services.paths().dataDirectory()),
+        .files = m_services.files(),
+        .paths = m_services.paths(),
         .model = m_services.model(),
         .macros = m_services.macros(),
         .fileDialogs = m_window->fileDialogs(),
@@ -102,40 +103,24 @@ bool Application::start()
 
     // The mask and the main page's pictures decode on worker threads while
     // the profile and the macros load; nothing shows before the shape is
-    // applied (below), so the order the user sees is the same.
+    // applied, before discovery), so the order the user sees is the same.
     m_window->preloadSkin();
 
-    const std::string configProblem = m_services.loadProfile();
-    if (!configProblem.empty()) {
-        m_ui.showMessage(configProblem);
-        m_holdBack = true;
-    }
-    if (!loader.loadWarningLayout(m_layouts.warning)) {
+    const StartReport report = m_services.start({
+        .profile = std::nullopt,
+        .macros = StartSteps::Macros::Load,
+        .discover = [this] { return m_connection.discover(); },
+        .afterProfile = [&](const std::string& configProblem) { return afterProfile(configProblem, loader); },
+        .beforeDiscovery = [this] { return beforeDiscovery(); },
+    });
+    if (report.stoppedByOwner) {
         closeProgram();
         return false;
     }
-    m_services.loadMacros();
-    installPlugins();
-    // The shape is the window's before it is first shown. Pictures that
-    // cannot make a usable window end the program as a missing layout file
-    // does, before anything reaches the mouse.
-    if (!m_window->applyShape()) {
-        m_ui.showMessage(text::kConfigFileMissing);
-        closeProgram();
-        return false;
-    }
-
-    ConfigModel& model = m_services.model();
-    model.devicePresent = m_connection.discover();
-    if (!model.devicePresent) {
+    if (!report.mousePresent) {
         m_ui.showMessage(text::kInsertMouse);
         closeProgram();
         return false;
-    }
-    if (!m_holdBack) {
-        // Give the mouse a moment after opening its collections.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        m_services.apply();
     }
     // Waking from sleep (and going to sleep) sends the configuration again:
     // the mouse may have lost it.
@@ -146,6 +131,27 @@ bool Application::start()
     if (m_listenerLock->heldElsewhere())
         m_ui.postMessage(text::kListenerRunsElsewhere);
     return true;
+}
+
+bool Application::afterProfile(const std::string& configProblem, SkinLoader& loader)
+{
+    if (!configProblem.empty()) {
+        m_ui.showMessage(configProblem);
+        m_holdBack = true;
+    }
+    return loader.loadWarningLayout(m_layouts.warning);
+}
+
+bool Application::beforeDiscovery()
+{
+    installPlugins();
+    // The shape is the window's before it is first shown. Pictures that
+    // cannot make a usable window end the program as a missing layout file
+    // does, before anything reaches the mouse.
+    if (m_window->applyShape())
+        return true;
+    m_ui.showMessage(text::kConfigFileMissing);
+    return false;
 }
 
 void Application::showWindow(WindowStart start)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ProgramServices.h"
 #include "core/app/AppPaths.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/ProgramCommands.h"
 #include "platform/hid/MouseConnection.h"
 #include "platform/instance/ListenerLock.h"
 #include "platform/power/PowerEvents.h"
+#include "services/ProgramServices.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowContext.h"
 #include "ui/main/WindowProgramUi.h"
@@ -14,6 +14,8 @@
 #include <memory>
 
 namespace z3 {
+
+class SkinLoader;
 
 // The configurator: the shared services (ProgramServices) with the skinned
 // main window, its plug-ins, hot-plug and power events around them. Runs the
@@ -48,6 +50,11 @@ private:
     void closeProgram() { m_services.closeProgram(); }
     // Wires the popups, the tray and the macro page into the window.
     void installPlugins();
+    // The window's steps of the start-up: the message about config.ini and
+    // the warning layout after the profile; the plug-ins and the shape
+    // before discovery. False when the program must end.
+    bool afterProfile(const std::string& configProblem, SkinLoader& loader);
+    bool beforeDiscovery();
     // The listener and the prompt blink; the listener only while no
     // `z3ctl listen` runs one (it is said once the window is up).
     void startWorkers();

@@ -16,14 +16,14 @@ int runApply(CtlContext& context, std::span<const std::string> args)
     ApplySession session(context);
     if (const auto refused = session.refuseWhileConfiguratorRuns())
         return *refused;
-    if (!session.discover())
+    const StartReport report = session.start(profile, StartSteps::Macros::Skip);
+    if (!report.mousePresent)
         return kExitNoMouse;
     // The session has printed what failed (which report, which collection,
-    // the OS error) on standard error.
-    const std::optional<ApplyResult> loaded = session.loadAndApply(profile);
-    if (!loaded)
+    // the OS error, an unreadable config.ini) on standard error.
+    if (!report.applied)
         return kExitConfigNotSaved;
-    const ApplyResult& result = *loaded;
+    const ApplyResult& result = *report.applied;
     if (!result.reachedMouse())
         return kExitMouseUnusable;
     context.out << session.appliedText(ApplySession::Listening::Elsewhere) << std::endl;

@@ -2,21 +2,11 @@
 
 #include "ConsoleTexts.h"
 #include "core/app/AppIdentity.h"
-#include "core/device/Discovery.h"
 #include "platform/instance/SingleInstance.h"
 
 #include <ostream>
 
 namespace z3::ctl {
-
-namespace {
-
-class NoHotplugRegistration final : public HotplugRegistrar {
-public:
-    void registerForNotifications() override { }
-};
-
-} // namespace
 
 ApplySession::ApplySession(CtlContext& context, Listener listener)
     : m_context(context)
@@ -38,29 +28,39 @@ std::optional<int> ApplySession::refuseWhileConfiguratorRuns()
     return kExitConfiguratorRuns;
 }
 
+StartReport ApplySession::start(std::optional<int32_t> profile, StartSteps::Macros macros)
+{
+    const StartReport report = m_services.start(
+        {.profile = profile, .macros = macros, .discover = [this] { return discover(Report::Absence); }});
+    if (report.mousePresent)
+        reportUnreadableConfig(report);
+    return report;
+}
+
+std::optional<StartReport> ApplySession::rediscoverAndApply()
+{
+    if (!discover(Report::Quietly))
+        return std::nullopt;
+    const StartReport report = m_services.reapply();
+    reportUnreadableConfig(report);
+    return report;
+}
+
 bool ApplySession::discover(Report report)
 {
     if (!m_transport)
         m_transport = m_context.makeTransport();
-    NoHotplugRegistration registrar;
-    const bool present = z3::discover(*m_transport, m_services.link(), registrar).present;
-    m_services.model().devicePresent = present;
+    const bool present = m_services.discoverOnce(*m_transport);
     if (!present && report == Report::Absence)
         m_ui.writeLine(noMouseText(m_context));
     return present;
 }
 
-std::optional<ApplyResult> ApplySession::loadAndApply(std::optional<int32_t> profile)
+void ApplySession::reportUnreadableConfig(const StartReport& report)
 {
-    // A config.ini that is there but cannot be read (a folder, a FIFO, too
-    // large, no permission) is not taken for an empty one: sending that would
-    // leave the mouse without a left click.
-    if (!m_services.loadProfile(profile).empty()) {
+    if (!report.configProblem.empty())
         m_context.err << "z3ctl: " << m_services.configStore().path()
                       << " exists but cannot be read; nothing was sent and the file is left as it is\n";
-        return std::nullopt;
-    }
-    return m_services.apply();
 }
 
 std::string ApplySession::appliedText(Listening listening) const

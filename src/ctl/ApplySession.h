@@ -2,7 +2,7 @@
 
 #include "ConsoleProgramUi.h"
 #include "CtlCommand.h"
-#include "app/ProgramServices.h"
+#include "services/ProgramServices.h"
 
 #include <memory>
 #include <optional>
@@ -11,8 +11,9 @@
 namespace z3::ctl {
 
 // The configurator's services without its window, for `apply` and `listen`:
-// discovery, the profile load and the apply exactly as the program runs
-// them, on config.ini in the program folder; messages go to standard error.
+// their start-up (the profile, the macros, discovery, the apply) exactly as
+// the program runs it, on config.ini in the program folder; messages go to
+// standard error.
 class ApplySession {
 public:
     // `listener` is what `listen` runs: how its listener sends keys and who
@@ -28,15 +29,15 @@ public:
     // nothing. Prints the reason.
     std::optional<int> refuseWhileConfiguratorRuns();
 
-    enum class Report { Absence, Quietly };
-    // Runs discovery; false when the mouse is absent (with the "insert the
-    // mouse" message on standard error unless told to be quiet).
-    bool discover(Report report = Report::Absence);
+    // The services' start-up with profile `profile` (CurConfig when
+    // nothing), the mouse found once. An absent mouse and a config.ini that
+    // cannot be read (nothing sent) are said on standard error, as is a
+    // failed apply (which report, which collection, the OS error).
+    StartReport start(std::optional<int32_t> profile, StartSteps::Macros macros);
 
-    // Loads profile `profile` (CurConfig when nothing) and applies it. A
-    // failed apply has printed what failed on standard error. Nothing when
-    // config.ini cannot be read: nothing was sent, and the reason is printed.
-    std::optional<ApplyResult> loadAndApply(std::optional<int32_t> profile);
+    // For a mouse that went away: nothing while it is still away (looked
+    // for quietly), else what sending it the profile again did.
+    std::optional<StartReport> rediscoverAndApply();
 
     // What the last apply left, in z3ctl's words: the profile applied and,
     // when buttons are set to host functions, the button whose first press
@@ -48,6 +49,11 @@ public:
     ConsoleProgramUi& ui() { return m_ui; }
 
 private:
+    enum class Report { Absence, Quietly };
+    bool discover(Report report);
+    // Says why nothing was sent when config.ini cannot be read.
+    void reportUnreadableConfig(const StartReport& report);
+
     CtlContext& m_context;
     std::unique_ptr<HidTransport> m_transport;
     ConsoleProgramUi m_ui;

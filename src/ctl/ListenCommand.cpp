@@ -77,14 +77,13 @@ int runListen(CtlContext& context, std::span<const std::string> args)
                        "stop it first\n";
         return kExitConfiguratorRuns;
     }
-    if (!session.discover())
+    const StartReport report = session.start(std::nullopt, StartSteps::Macros::Load);
+    if (!report.mousePresent)
         return kExitNoMouse;
-
-    ProgramServices& services = session.services();
-    services.loadMacros();
-    if (!session.loadAndApply(std::nullopt))
+    if (!report.applied)
         return kExitConfigNotSaved;
     session.ui().writeLine(session.appliedText(ApplySession::Listening::Here));
+    ProgramServices& services = session.services();
     HostActionThread& listener = services.listener();
     listener.start();
 
@@ -95,9 +94,11 @@ int runListen(CtlContext& context, std::span<const std::string> args)
     while (!stopSignals.wait(kRediscoverySeconds)) {
         if (!lost && listener.readsFailing() && services.link().readState() == DeviceLink::HandleState::Open)
             lost = true;
-        if (lost && session.discover(ApplySession::Report::Quietly)) {
+        if (!lost)
+            continue;
+        if (const auto again = session.rediscoverAndApply()) {
             lost = false;
-            if (session.loadAndApply(std::nullopt))
+            if (again->applied)
                 session.ui().writeLine(session.appliedText(ApplySession::Listening::Here));
         }
     }

@@ -5,7 +5,6 @@
 #include "platform/hid/SystemHidTransport.h"
 #include "platform/posix/PosixFileSystem.h"
 
-#include <QCoreApplication>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -30,8 +29,8 @@ int main(int argc, char** argv)
                           << "; changes will not be saved\n";
             return resolved.paths;
         }};
-    // Commands that wait for events (listen) run Qt's event loop.
-    QCoreApplication app(argc, argv);
+    // No Qt application object: no command runs an event loop (`listen`
+    // waits for its stop signals and rediscovery with sigtimedwait).
     const std::vector<std::string> args(argv, argv + argc);
     return z3::ctl::runCtl(context, args);
 }

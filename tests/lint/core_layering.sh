@@ -13,10 +13,18 @@ fi
 if grep 'z3core.dir' "$build/compile_commands.json" | grep -qi 'qt6'; then
   echo "core is compiled with Qt on its include path"; exit 1
 fi
-# z3ctl runs without a window: neither it nor the services it shares with
-# the program include the widget layer.
-bad=$(grep -nE '#\s*include\s*"ui/' "$root"/src/ctl/* "$root"/src/app/ProgramServices.* || true)
-if [ -n "$bad" ]; then
-  echo "z3ctl or the shared services include ui headers:"; echo "$bad"; exit 1
-fi
+# The front ends stand side by side on the services: z3ctl runs without a
+# window, so neither it nor the services include the widget layer, and
+# neither front end includes the other; the services include neither.
+check() {
+  local what=$1 pattern=$2; shift 2
+  local found
+  found=$(grep -rnE "#\s*include\s*\"($pattern)/" "$@" || true)
+  if [ -n "$found" ]; then
+    echo "$what:"; echo "$found"; exit 1
+  fi
+}
+check "z3ctl includes the window's or the configurator's headers" 'ui|app' "$root/src/ctl"
+check "the configurator includes z3ctl's headers" 'ctl' "$root/src/app"
+check "the services include a front end's or the widget layer's headers" 'ui|app|ctl' "$root/src/services"
 echo "core layering: ok"

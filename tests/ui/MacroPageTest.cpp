@@ -3,12 +3,15 @@
 // while recording, and leave the store and Macro.dat as the commands say.
 #include "ui/macro/MacroPage.h"
 
+#include "core/app/AppPaths.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
 #include "core/macro/StepText.h"
 #include "core/skin/SkinLayouts.h"
+#include "core/text/UserTexts.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "support/MemoryFileSystem.h"
 #include "support/RecordingProgramUi.h"
 #include "support/TempDir.h"
 #include "ui/macro/EventListWidget.h"
@@ -21,6 +24,7 @@
 #include <QMenu>
 #include <QTest>
 #include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace z3 {
@@ -70,6 +74,8 @@ SkinLayouts testLayouts()
 class MacroPageTest : public ::testing::Test {
 public:
     test::TempDir dir;
+    AppPaths paths{dir.path().string()};
+    PosixFileSystem files;
     QWidget window;
     SkinLayouts layouts = testLayouts();
     ConfigModel model;
@@ -85,9 +91,15 @@ public:
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page = std::make_unique<MacroPage>(
-            MainWindowContext{window, layouts, QString(), QString::fromStdString(dir.path().string()), model,
-                store, dialogs, messages, [this] { ++repaints; }, [] {}, [] {}});
+        page = makePage(files);
+    }
+
+    // The page on `pageFiles`, as the window's context hands it over.
+    std::unique_ptr<MacroPage> makePage(FileSystem& pageFiles)
+    {
+        return std::make_unique<MacroPage>(
+            MainWindowContext{window, layouts, QString(), QString::fromStdString(dir.path().string()),
+                pageFiles, paths, model, store, dialogs, messages, [this] { ++repaints; }, [] {}, [] {}});
     }
 
     void TearDown() override
@@ -541,6 +553,38 @@ TEST_F(MacroPageTest, RepeatSettingsAreSavedToMacroDatInTheDataFolder)
     EXPECT_EQ(reread.record(0).repeatFlag, 1);
     EXPECT_EQ(reread.record(0).repeatCount(), 65535);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MacroPageTest, ASaveThatFailsInTheContextsFileSystemIsToldAndWritesNothingElse)
+{
+    // The page saves through the file system its context hands over, so a
+    // failing one reaches the user; the real data folder stays untouched.
+    const std::string exported = dir.file("out.dat");
+    struct Case {
+        Button button;
+        std::string path;
+    };
+    for (const Case& c : {Case{ApplyRepeatCount, paths.macroDat()}, Case{Export, exported}}) {
+        SCOPED_TRACE(c.path);
+        page.reset();
+        test::MemoryFileSystem failing;
+        failing.failWrites = true;
+        page = makePage(failing);
+        const size_t before = messages.shown().size();
+        if (store.count() == 0)
+            addMacro(u"r", {{'R', MacroAction::Press, 30}});
+        openPage();
+        dialogs.answers = {QString::fromStdString(exported)};
+        w().repeatEdit()->setText("7");
+        page->pressButton(c.button);
+        EXPECT_EQ(failing.writes, 1);
+        const std::vector<std::string> shown = messages.shown();
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back(), text::saveFailure(c.path));
+        page.reset();
+    }
+    EXPECT_FALSE(std::filesystem::exists(paths.macroDat()));
+    EXPECT_FALSE(std::filesystem::exists(exported));
 }
 
 } // namespace

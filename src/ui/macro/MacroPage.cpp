@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -15,7 +14,6 @@ namespace z3 {
 MacroPage::MacroPage(const MainWindowContext& context)
     : m_window(context.window)
     , m_store(context.macros)
-    , m_paths(QFile::encodeName(context.dataDirectory).toStdString())
     , m_capture(nullptr, [this](const KeyMessage& message) { m_presenter.preTranslateKey(message); })
     , m_widgets(context.window, context.layouts.controls, context.fileDialogs,
           {
@@ -27,7 +25,8 @@ MacroPage::MacroPage(const MainWindowContext& context)
           })
     , m_events(context.macros, m_widgets, context.messages)
     , m_recorder(context.macros, m_events, m_widgets, m_clock, *this)
-    , m_presenter(context.macros, m_events, m_recorder, m_widgets, context.messages, m_files, m_paths)
+    , m_presenter(
+          context.macros, m_events, m_recorder, m_widgets, context.messages, context.files, context.paths)
 {
     // The store has been loaded: the list starts on the current macro's last step.
     m_events.selectLastStepOf(m_store.current());

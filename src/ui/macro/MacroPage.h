@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/app/AppPaths.h"
 #include "core/macro/EventList.h"
 #include "core/macro/MacroPagePresenter.h"
 #include "core/macro/MacroRecorder.h"
 #include "core/macro/RecordingPorts.h"
 #include "platform/input/KeyboardCapture.h"
-#include "platform/posix/PosixFileSystem.h"
 #include "ui/macro/MacroPageWidgets.h"
 #include "ui/main/MacroPagePort.h"
 #include "ui/main/MainWindowContext.h"
@@ -58,8 +56,6 @@ private:
 
     QWidget& m_window;
     MacroStore& m_store;
-    PosixFileSystem m_files;
-    AppPaths m_paths;
     SystemTimeOfDayClock m_clock;
     KeyboardCapture m_capture;
     MacroPageWidgets m_widgets;

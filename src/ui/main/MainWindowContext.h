@@ -7,7 +7,9 @@ class QWidget;
 
 namespace z3 {
 
+class AppPaths;
 class FileDialogs;
+class FileSystem;
 class MacroStore;
 class ProgramUi;
 struct ConfigModel;
@@ -21,6 +23,8 @@ struct MainWindowContext {
     const SkinLayouts& layouts; // loaded once at start-up
     QString skinsDirectory;     // pictures are read from here while the program runs
     QString dataDirectory;      // where config.ini and Macro.dat live; file dialogs open here
+    FileSystem& files;          // the plug-ins read and save their files through it
+    const AppPaths& paths;      // config.ini, Macro.dat and the skins, as the services use them
     ConfigModel& model;
     MacroStore& macros;
     FileDialogs& fileDialogs;

@@ -104,8 +104,10 @@ void PopupTest::plugIn(const QString& skinsDirectory)
     SkinLoader loader(reader, testSkinDirectory().toStdString());
     EXPECT_TRUE(loader.loadLayouts(m_layouts));
     EXPECT_TRUE(loader.loadWarningLayout(m_layouts.warning));
-    m_context = std::make_unique<MainWindowContext>(MainWindowContext{m_window, m_layouts, skinsDirectory,
-        skinsDirectory, m_model, m_macros, m_dialogs, m_messages, [this] { ++m_repaints; }, [] {}, [] {}});
+    m_paths = AppPaths(skinsDirectory.toStdString());
+    m_context = std::make_unique<MainWindowContext>(
+        MainWindowContext{m_window, m_layouts, skinsDirectory, skinsDirectory, m_files, m_paths, m_model,
+            m_macros, m_dialogs, m_messages, [this] { ++m_repaints; }, [] {}, [] {}});
     m_port = createFunctionMenu(*m_context);
 }
 

@@ -2,10 +2,12 @@
 
 // A stand-in main window with the flat-colour test skin, the context the
 // popups are plugged into, and helpers that drive and read their windows.
+#include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLayouts.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "ui/main/FileDialogs.h"
 #include "ui/main/FunctionMenuPort.h"
 #include "ui/main/MainWindowContext.h"
@@ -68,6 +70,8 @@ protected:
     MacroStore m_macros;
     NoFileDialogs m_dialogs;
     SilentProgramUi m_messages;
+    PosixFileSystem m_files;
+    AppPaths m_paths{std::string()};
     int m_repaints = 0;
     std::unique_ptr<MainWindowContext> m_context;
     std::unique_ptr<FunctionMenuPort> m_port;

@@ -6,6 +6,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/device/DeviceLink.h"
 #include "core/device/DeviceSession.h"
+#include "core/device/HidTransport.h"
 #include "core/device/HostActionThread.h"
 #include "core/device/PromptBlinkThread.h"
 #include "core/macro/MacroStore.h"
@@ -18,10 +19,34 @@
 
 namespace z3 {
 
-// The program's services, one instance of each, and the start-up steps that
-// the configurator and z3ctl share. The owner brings the UI seam (the main
-// window, or standard error) and the listener's input injector; it decides
-// how the mouse is found (with hot-plug in the program, once in z3ctl).
+// What the start-up steps of ProgramServices::start() are given: which
+// profile, whether the macros load, how the mouse is found (with hot-plug in
+// the program, once in z3ctl) and the owner's own steps between them.
+struct StartSteps {
+    std::optional<int32_t> profile; // CurConfig when nothing
+    enum class Macros { Load, Skip };
+    Macros macros = Macros::Load;
+    // Finds the mouse; true when it is there.
+    std::function<bool()> discover;
+    // Run after the profile loaded (with the config.ini problem text, "" when
+    // none) and just before discovery; false ends the start-up there.
+    std::function<bool(const std::string& configProblem)> afterProfile = {};
+    std::function<bool()> beforeDiscovery = {};
+};
+
+// What the start-up did.
+struct StartReport {
+    // What is wrong with config.ini when it is there but cannot be read, else
+    // "". The model then holds no profile of the user's, so nothing is sent.
+    std::string configProblem;
+    bool stoppedByOwner = false; // an owner's step ended it before discovery
+    bool mousePresent = false;
+    std::optional<ApplyResult> applied; // nothing when nothing was sent
+};
+
+// The program's services, one instance of each, and the start-up that the
+// configurator and z3ctl share. The owner brings the UI seam (the main
+// window, or standard error) and the listener's input injector.
 //
 // Threads: built, started and stopped on the owner's thread; the listener
 // and the prompt blink run on their own threads once started.
@@ -44,16 +69,19 @@ public:
     ProgramServices(const ProgramServices&) = delete;
     ProgramServices& operator=(const ProgramServices&) = delete;
 
-    // The start-up steps, in the order the program runs them.
+    // The start-up, in its one order: the profile, the macros, the owner's
+    // steps, discovery, and the apply unless config.ini cannot be read.
+    StartReport start(const StartSteps& steps);
+    // The profile loaded and applied again (a mouse found again); nothing is
+    // sent when config.ini cannot be read.
+    StartReport reapply(std::optional<int32_t> profile = std::nullopt);
+    // One discovery on `transport`, without hot-plug notifications; the
+    // model's devicePresent says the outcome.
+    bool discoverOnce(HidTransport& transport);
+
     // The listener (it waits for the mouse by itself) and the prompt blink.
     void startWorkers();
     void stopWorkers();
-    // Profile `profile`, or CurConfig when nothing, into the model. Returns
-    // what is wrong with config.ini when it is there but cannot be read
-    // (the model then holds the all-zero profile), else "".
-    std::string loadProfile(std::optional<int32_t> profile = std::nullopt);
-    // Macro.dat into the store; a file that cannot be read is said once.
-    void loadMacros();
     // Sends the model to the mouse (see DeviceSession::applyConfiguration).
     ApplyResult apply() { return m_session.applyConfiguration(); }
     // The close sequence: Alt released, the close report, the window closed.
@@ -70,6 +98,13 @@ public:
     HostActionThread& listener() { return m_listener; }
 
 private:
+    // Profile `profile`, or CurConfig when nothing, into the model. Returns
+    // what is wrong with config.ini when it is there but cannot be read
+    // (the model then holds the all-zero profile), else "".
+    std::string loadProfile(std::optional<int32_t> profile);
+    // Macro.dat into the store; a file that cannot be read is said once.
+    void loadMacros();
+
     AppPaths m_paths;
     ProgramUi& m_ui;
     PosixFileSystem m_files;
