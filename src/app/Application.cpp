@@ -133,8 +133,11 @@ bool Application::start()
         return false;
     }
     if (!m_holdBack) {
-        // Give the mouse a moment after opening its collections.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Give the mouse a moment after opening its collections; the
+        // window's native resources are made meanwhile (it maps later).
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+        m_window->winId();
+        std::this_thread::sleep_until(moment);
         m_services.apply();
     }
     // Waking from sleep (and going to sleep) sends the configuration again:
