@@ -112,6 +112,9 @@ bool Application::start()
         .discover = [this] { return m_connection.discover(); },
         .afterProfile = [&](const std::string& configProblem) { return afterProfile(configProblem, loader); },
         .beforeDiscovery = [this] { return beforeDiscovery(); },
+        // The window's native resources are made while the mouse settles
+        // (it maps later, when shown).
+        .whileMouseSettles = [this] { m_window->winId(); },
     });
     if (report.stoppedByOwner) {
         closeProgram();

@@ -72,8 +72,12 @@ StartReport ProgramServices::start(const StartSteps& steps)
     // empty one: sending that would leave the mouse without a left click.
     if (!report.mousePresent || !report.configProblem.empty())
         return report;
-    // Give the mouse a moment after opening its collections.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Give the mouse a moment after opening its collections; the owner's
+    // settling work runs meanwhile.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+    if (steps.whileMouseSettles)
+        steps.whileMouseSettles();
+    std::this_thread::sleep_until(settled);
     report.applied = apply();
     return report;
 }

@@ -32,6 +32,9 @@ struct StartSteps {
     // none) and just before discovery; false ends the start-up there.
     std::function<bool(const std::string& configProblem)> afterProfile = {};
     std::function<bool()> beforeDiscovery = {};
+    // Run in the moment the mouse is given after discovery, before the apply:
+    // work that must not delay the reports (the pause lasts at least 5 ms).
+    std::function<void()> whileMouseSettles = {};
 };
 
 // What the start-up did.

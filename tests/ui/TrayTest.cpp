@@ -57,7 +57,11 @@ TEST_F(TrayTest, TheTrayMenuHoldsShowAndExitInThatOrder)
 
 TEST_F(TrayTest, HideAddsTheIconAndDoubleClickBringsTheWindowBack)
 {
+    // No icon is made before the first hide: making one asks the desktop
+    // for a tray host, a cost the launch of a shown window does not pay.
+    EXPECT_TRUE(tray.findChildren<QSystemTrayIcon*>().isEmpty());
     tray.hideToTray();
+    EXPECT_EQ(tray.findChildren<QSystemTrayIcon*>().size(), 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(tray.iconShown());
     EXPECT_TRUE(tray.icon().isVisible());

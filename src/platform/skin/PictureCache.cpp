@@ -23,21 +23,16 @@ PictureCache::Entry PictureCache::load(const QString& path)
 
 void PictureCache::preload(const QStringList& names)
 {
-    m_preloaded = std::async(std::launch::async, [directory = m_directory, names] {
-        QHash<QString, Entry> entries;
-        for (const QString& name : names)
-            entries.insert(name, load(directory + QLatin1Char('/') + name));
-        return entries;
-    });
+    for (const QString& name : names)
+        m_preloaded.emplace_back(
+            name, std::async(std::launch::async, &load, m_directory + QLatin1Char('/') + name));
 }
 
 void PictureCache::takePreloaded()
 {
-    if (!m_preloaded.valid())
-        return;
-    const auto entries = m_preloaded.get();
-    for (auto it = entries.begin(); it != entries.end(); ++it)
-        m_entries.insert(it.key(), it.value());
+    for (auto& [name, loading] : m_preloaded)
+        m_entries.insert(name, loading.get());
+    m_preloaded.clear();
 }
 
 const QImage& PictureCache::picture(const QString& name)

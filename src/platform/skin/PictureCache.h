@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <future>
+#include <utility>
+#include <vector>
 
 namespace z3 {
 
@@ -25,9 +27,9 @@ public:
 
     const QString& directory() const { return m_directory; }
 
-    // Starts decoding `names` on a worker thread, so that start-up can do
-    // other work meanwhile; the first picture() waits for them. Call once,
-    // before the first picture().
+    // Starts decoding `names`, each on its own worker thread (so that they
+    // decode side by side and start-up can do other work meanwhile); the
+    // first picture() waits for them. Call once, before the first picture().
     void preload(const QStringList& names);
 
     // Forgets every picture (the next use decodes again).
@@ -45,7 +47,7 @@ private:
 
     QString m_directory;
     QHash<QString, Entry> m_entries;
-    std::future<QHash<QString, Entry>> m_preloaded;
+    std::vector<std::pair<QString, std::future<Entry>>> m_preloaded;
 };
 
 } // namespace z3

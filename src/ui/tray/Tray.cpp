@@ -26,10 +26,6 @@ Tray::Tray(QWidget& window, Actions actions)
     , m_actions(std::move(actions))
     , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram})
 {
-    m_icon.setIcon(applicationIcon());
-    m_icon.setToolTip(kMainWindowTitle);
-    connect(&m_icon, &QSystemTrayIcon::activated, this, &Tray::onActivated);
-
     // The menu's commands run after it has closed (queued): the close
     // sequence must not destroy what the menu is still using.
     m_trayMenu.setObjectName(QStringLiteral("Menu_Tray"));
@@ -51,7 +47,19 @@ Tray::Tray(QWidget& window, Actions actions)
 
 Tray::~Tray()
 {
-    m_icon.hide();
+    if (m_icon != nullptr)
+        m_icon->hide();
+}
+
+QSystemTrayIcon& Tray::icon()
+{
+    if (m_icon == nullptr) {
+        m_icon = new QSystemTrayIcon(this);
+        m_icon->setIcon(applicationIcon());
+        m_icon->setToolTip(kMainWindowTitle);
+        connect(m_icon, &QSystemTrayIcon::activated, this, &Tray::onActivated);
+    }
+    return *m_icon;
 }
 
 bool Tray::eventFilter(QObject* watched, QEvent* event)
@@ -69,7 +77,7 @@ void Tray::hideToTray()
     if (!m_iconWanted) {
         m_iconWanted = true;
         m_trayHostSeen = QSystemTrayIcon::isSystemTrayAvailable();
-        m_icon.show();
+        icon().show();
         m_trayHostPoll.start();
     }
     if (m_window)
@@ -81,7 +89,8 @@ void Tray::removeTrayIcon()
     m_iconWanted = false;
     m_trayHostPoll.stop();
     m_trayMenu.hide();
-    m_icon.hide();
+    if (m_icon != nullptr)
+        m_icon->hide();
 }
 
 void Tray::showSystemMenu(QPoint pos)
@@ -125,8 +134,8 @@ void Tray::onTrayHostPoll()
     // back from the platform itself.)
     const bool available = QSystemTrayIcon::isSystemTrayAvailable();
     if (m_iconWanted && available && !m_trayHostSeen) {
-        m_icon.hide();
-        m_icon.show();
+        icon().hide();
+        icon().show();
     }
     m_trayHostSeen = available;
 }

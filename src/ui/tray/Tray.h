@@ -50,7 +50,10 @@ public:
     bool iconShown() const { return m_iconWanted; }
     QMenu& trayMenu() { return m_trayMenu; }
     SystemMenu& systemMenu() { return m_systemMenu; }
-    QSystemTrayIcon& icon() { return m_icon; }
+    // Made at the first hide: making it asks the desktop for a tray host
+    // (over the session bus), which costs the start-up of every launch
+    // that never hides.
+    QSystemTrayIcon& icon();
 
 protected:
     // Only the left button chooses a tray-menu item.
@@ -62,7 +65,7 @@ private:
 
     QPointer<QWidget> m_window;
     Actions m_actions;
-    QSystemTrayIcon m_icon;
+    QSystemTrayIcon* m_icon = nullptr; // a child of this object, see icon()
     QMenu m_trayMenu;
     SystemMenu m_systemMenu;
     // Set between hideToTray and the icon's removal, whether or not a tray
