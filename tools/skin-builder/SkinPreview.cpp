@@ -20,15 +20,19 @@
 namespace z3::skin_builder {
 namespace {
 
-constexpr int kNone = 255;
+// The LED preview shows pink unless a scene says otherwise: the colour
+// page's normal picture then shows as drawn.
+WindowViewState pinkPreview()
+{
+    WindowViewState view;
+    view.ledPreviewColour = 1;
+    return view;
+}
 
-// The state a screenshot shows.
+// The state a screenshot shows: the configuration's part, and what the
+// window shows besides it as the window fills it.
 struct Scene {
-    int page = 0; // 0 main, 1 advanced, 2 colour
-    int hoverMain = kNone;
-    int hoverColour = kNone;
-    int hoverAdvanced = kNone;
-    bool pressed = false;
+    WindowViewState view = pinkPreview();
     int profile = 1;
     std::array<int, 6> codes{1, 2, 3, 4, 5, 6};
     int dpiLevel = 0;
@@ -39,12 +43,6 @@ struct Scene {
     bool driverRunning = true;
     int promptButton = 0;
     bool blinkOn = false;
-    bool recording = false;
-    bool repeat = false;
-    int presses = 0;
-    int releases = 0;
-    bool ledDark = false;
-    int ledColour = 1;
 };
 
 class Composer {
@@ -107,23 +105,10 @@ QImage Composer::page(const Scene& s) const
     model.promptButton = s.promptButton;
     model.promptBlinkOn = s.blinkOn;
 
-    WindowViewState view;
-    view.page = static_cast<Page>(s.page);
-    view.hoverMain = s.hoverMain;
-    view.hoverColour = s.hoverColour;
-    view.hoverAdvanced = s.hoverAdvanced;
-    view.pressed = s.pressed;
-    view.recording = s.recording;
-    view.currentMacroRepeats = s.repeat;
-    view.pressCount = s.presses;
-    view.releaseCount = s.releases;
-    view.ledPreviewDark = s.ledDark;
-    view.ledPreviewColour = s.ledColour;
-
     PictureCache pictures(m_dir);
     const QImage mask = load(skin_files::kMainMask);
     QImage canvas;
-    paintPlan(composePaint(m_layouts, model, view), pictures, canvas, mask.size());
+    paintPlan(composePaint(m_layouts, model, s.view), pictures, canvas, mask.size());
 
     // Outside the mask the window shows the desktop: paint it checkered.
     for (int y = 0; y < canvas.height() && y < mask.height(); ++y)
@@ -204,10 +189,10 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
         Scene scene;
     };
     Scene hoverButton;
-    hoverButton.hoverMain = 18;
+    hoverButton.view.hover.main = 18;
     Scene pressedApply;
-    pressedApply.hoverMain = 3;
-    pressedApply.pressed = true;
+    pressedApply.view.hover.main = 3;
+    pressedApply.view.pressed = true;
     Scene prompt;
     prompt.driverRunning = false;
     prompt.promptButton = 4;
@@ -218,42 +203,40 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     prompt.enabled = {true, false, true, true};
     prompt.values = {1, 3, 4, 0};
     prompt.wheel = 1;
-    prompt.hoverMain = 55;
+    prompt.view.hover.main = 55;
     Scene promptDim = prompt;
     promptDim.blinkOn = false;
-    promptDim.hoverMain = 28;
+    promptDim.view.hover.main = 28;
     Scene advanced;
-    advanced.page = 1;
-    advanced.hoverAdvanced = 2;
+    advanced.view.page = Page::Advanced;
+    advanced.view.hover.advanced = 2;
     Scene recording;
-    recording.page = 1;
-    recording.recording = true;
-    recording.repeat = true;
-    recording.presses = 12;
-    recording.releases = 11;
-    recording.hoverAdvanced = 4;
-    recording.hoverMain = 10;
+    recording.view.page = Page::Advanced;
+    recording.view.macro
+        = {.recording = true, .pressCount = 12, .releaseCount = 11, .currentMacroRepeats = true};
+    recording.view.hover.advanced = 4;
+    recording.view.hover.main = 10;
     Scene colour;
-    colour.page = 2;
-    colour.hoverColour = 1;
+    colour.view.page = Page::Colour;
+    colour.view.hover.colour = 1;
     colour.led = 2;
-    colour.ledColour = 1;
+    colour.view.ledPreviewColour = 1;
     Scene colourDark = colour;
-    colourDark.ledDark = true;
-    colourDark.hoverColour = kNone;
-    colourDark.hoverMain = 16;
-    colourDark.pressed = true;
+    colourDark.view.ledPreviewDark = true;
+    colourDark.view.hover.colour = kNoRegion;
+    colourDark.view.hover.main = 16;
+    colourDark.view.pressed = true;
     Scene colourBlue = colour;
-    colourBlue.ledColour = 0;
+    colourBlue.view.ledPreviewColour = 0;
     colourBlue.led = 0;
-    colourBlue.hoverColour = 3;
-    colourBlue.pressed = true;
+    colourBlue.view.hover.colour = 3;
+    colourBlue.view.pressed = true;
     Scene colourRed = colour;
-    colourRed.ledColour = 2;
+    colourRed.view.ledPreviewColour = 2;
     colourRed.led = 1;
     colourRed.dpiLevel = 2;
     Scene colourPurple = colour;
-    colourPurple.ledColour = 3;
+    colourPurple.view.ledPreviewColour = 3;
     colourPurple.led = 3;
     colourPurple.dpiLevel = 3;
     const Shot shots[] = {

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace z3 {
 
-class FileDialogs;
+class FileChooser;
 class MacroStore;
 class ProgramUi;
 struct ConfigModel;
@@ -23,7 +23,7 @@ struct MainWindowContext {
     QString dataDirectory;      // where config.ini and Macro.dat live; file dialogs open here
     ConfigModel& model;
     MacroStore& macros;
-    FileDialogs& fileDialogs;
+    FileChooser& fileChooser;            // the macro page's import and export
     ProgramUi& messages;                 // message boxes: showMessage() on this thread, returns when closed
     std::function<void()> repaintWindow; // schedule a repaint of the whole main window
     std::function<void()> restoreWindow; // show the main window normal-sized and in front
