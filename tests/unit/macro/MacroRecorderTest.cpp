@@ -1,5 +1,6 @@
 #include "MacroPageFixture.h"
 
+#include <functional>
 #include <vector>
 
 namespace z3 {
@@ -274,6 +275,38 @@ TEST_F(MacroRecorderTest, RecordsIntoTheSelectedMacroWhateverIsSelectedLater)
     EXPECT_EQ(store.record(0).eventCount, 1);
     EXPECT_EQ(store.record(1).eventCount, 1);
     EXPECT_EQ(store.record(1).eventKeys[0].code, 'Q');
+}
+
+// The main window's presenter ends a recording through the page's
+// commands: leaving the page and hiding the window keep the steps, the
+// program's end does not; the paint state follows the recording.
+TEST_F(MacroRecorderTest, TheWindowsCommandsEndARecordingAndItsPaintState)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        int keptSteps;
+        bool controlsRemain;
+    };
+    const Case cases[] = {
+        {"page left", [this] { page.destroyControls(); }, 2, false},
+        {"window hidden", [this] { page.stopRecording(); }, 2, true},
+        {"program ends", [this] { page.abandonRecording(); }, 0, true},
+    };
+    for (const auto& c : cases) {
+        page.createControls();
+        page.pressButton(4);
+        send({{kDown, 'A'}, {kUp, 'A'}});
+        const WindowViewState::Macro during = page.paintState();
+        EXPECT_TRUE(during.recording) << c.name;
+        EXPECT_EQ(during.pressCount, 1) << c.name;
+        EXPECT_EQ(during.releaseCount, 1) << c.name;
+        c.end();
+        EXPECT_FALSE(page.paintState().recording) << c.name;
+        EXPECT_FALSE(grab.grabbed) << c.name;
+        EXPECT_EQ(store.record(1).eventCount, c.keptSteps) << c.name;
+        EXPECT_EQ(view.controlsExist, c.controlsRemain) << c.name;
+    }
 }
 
 } // namespace
