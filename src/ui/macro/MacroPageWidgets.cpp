@@ -1,5 +1,6 @@
 #include "ui/macro/MacroPageWidgets.h"
 
+#include "platform/skin/LabelFont.h"
 #include "platform/text/QtText.h"
 #include "ui/macro/EventListMenu.h"
 #include "ui/macro/EventListWidget.h"
@@ -28,16 +29,6 @@ const QString kControlStyle = QStringLiteral(
     "  margin: 1px 2px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
-
-// 10 pt Song, with the Song-style faces this desktop may have instead.
-QFont controlFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("WenQuanYi Micro Hei")});
-    font.setPointSize(10);
-    return font;
-}
 
 QRect toQRect(const ControlRect& rect)
 {
@@ -122,7 +113,7 @@ MacroPageWidgets::~MacroPageWidgets()
 void MacroPageWidgets::styleControl(QWidget& control) const
 {
     control.setStyleSheet(kControlStyle);
-    control.setFont(controlFont());
+    control.setFont(labelFont());
 }
 
 void MacroPageWidgets::createControls()

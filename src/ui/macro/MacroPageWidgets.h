@@ -13,10 +13,11 @@
 namespace z3 {
 
 // The four controls of the macro page as Qt widgets, children of the main
-// window at their skin rectangles: borderless, white 10 pt Song text on
-// RGB(30, 30, 30). They exist between `create` and `destroy`; in between the
-// lists read as empty and changes to them are dropped, as the page's logic
-// expects. The widgets only show and report: every rule is the logic's.
+// window at their skin rectangles: borderless, white text in the label font
+// on RGB(30, 30, 30). They exist between createControls and destroyControls;
+// in between the lists read as empty and changes to them are dropped, as the
+// page's logic expects. The widgets only show and report: every rule is the
+// logic's.
 // UI thread only.
 class MacroPageWidgets final : public MacroPageView {
 public:
