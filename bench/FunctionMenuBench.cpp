@@ -9,7 +9,7 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "platform/posix/PosixFileSystem.h"
-#include "ui/main/FileDialogs.h"
+#include "support/NullAdapters.h"
 #include "ui/main/MainWindowContext.h"
 #include "ui/popups/FunctionMenu.h"
 
@@ -27,11 +27,6 @@ std::string defaultSkins()
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return (exe.parent_path().parent_path() / "app" / "skins").string();
 }
-
-struct NoDialogs final : FileDialogs {
-    std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
-};
 
 // Notes the first paint of the function menu, seen application-wide so
 // that it cannot be missed however the platform delivers the first expose.
@@ -54,7 +49,7 @@ protected:
 void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
 {
     SilentProgramUi quiet;
-    NoDialogs dialogs;
+    test::NoFileChooser dialogs;
     PosixFileSystem files;
     SkinRowReader reader(files, quiet);
     SkinLayouts layouts;

@@ -8,8 +8,8 @@
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLayouts.h"
 #include "support/MemoryFileSystem.h"
+#include "support/NullAdapters.h"
 #include "ui/macro/MacroPage.h"
-#include "ui/main/FileDialogs.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -18,11 +18,6 @@
 namespace z3 {
 namespace {
 
-struct NoDialogs final : FileDialogs {
-    std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
-};
-
 // A plain window and a macro page over a store of `macros` macros of 255
 // steps each.
 struct PageRig {
@@ -30,7 +25,7 @@ struct PageRig {
     SkinLayouts layouts;
     ConfigModel model;
     MacroStore store;
-    NoDialogs dialogs;
+    test::NoFileChooser dialogs;
     SilentProgramUi messages;
     test::MemoryFileSystem files;
     AppPaths paths{"/bench"};
@@ -64,12 +59,12 @@ void BM_MacroPageEnterWithFullStore(benchmark::State& state)
 {
     PageRig rig(12);
     for (auto _ : state) {
-        rig.page->createControls();
-        rig.page->refillMacroList();
+        rig.page->commands().createControls();
+        rig.page->commands().refillMacroList();
         QCoreApplication::processEvents(); // laid out and shown
         benchmark::DoNotOptimize(rig.page->widgets().eventListCount());
         state.PauseTiming();
-        rig.page->destroyControls();
+        rig.page->commands().destroyControls();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -79,8 +74,8 @@ BENCHMARK(BM_MacroPageEnterWithFullStore)->Unit(benchmark::kMillisecond);
 void BM_MacroPageShowMacroOf255Steps(benchmark::State& state)
 {
     PageRig rig(2);
-    rig.page->createControls();
-    rig.page->refillMacroList();
+    rig.page->commands().createControls();
+    rig.page->commands().refillMacroList();
     QListWidget& list = *rig.page->widgets().macroList();
     int row = 0;
     for (auto _ : state) {

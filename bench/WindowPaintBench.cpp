@@ -51,7 +51,7 @@ void BM_HoverRepaintCached(benchmark::State& state)
     PictureCache pictures(skinsDirectory());
     int flip = 0;
     for (auto _ : state) {
-        f.view.hoverMain = 18 + (flip++ & 1);
+        f.view.hover.main = 18 + (flip++ & 1);
         paintPlan(composePaint(f.layouts, f.model, f.view), pictures, f.canvas, f.size);
         benchmark::DoNotOptimize(f.canvas.constBits());
     }
@@ -64,7 +64,7 @@ void BM_HoverRepaintDecodingEachPaint(benchmark::State& state)
     int flip = 0;
     for (auto _ : state) {
         PictureCache pictures(skinsDirectory()); // nothing kept between paints
-        f.view.hoverMain = 18 + (flip++ & 1);
+        f.view.hover.main = 18 + (flip++ & 1);
         paintPlan(composePaint(f.layouts, f.model, f.view), pictures, f.canvas, f.size);
         benchmark::DoNotOptimize(f.canvas.constBits());
     }

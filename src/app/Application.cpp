@@ -28,10 +28,9 @@ Application::Application(AppPaths paths)
               m_holdBack = false;
               m_services.apply();
           }})
-    , m_window(std::make_unique<MainWindow>(
-          MainWindow::Services{m_layouts, m_services.model(), m_services.macros(), m_commands,
-              m_services.promptBlink(), QString::fromStdString(m_services.paths().skinsDirectory()),
-              QString::fromStdString(m_services.paths().dataDirectory())}))
+    , m_window(std::make_unique<MainWindow>(MainWindow::Services{m_layouts, m_services.model(),
+          m_services.macros(), m_commands, m_services.promptBlink(),
+          QString::fromStdString(m_services.paths().skinsDirectory()), m_services.paths().dataDirectory()}))
     , m_connection(m_services.link(), m_services.model(), m_ui)
 {
     m_ui.attach(*m_window);
@@ -56,7 +55,7 @@ MainWindowContext Application::context()
         .paths = m_services.paths(),
         .model = m_services.model(),
         .macros = m_services.macros(),
-        .fileDialogs = m_window->fileDialogs(),
+        .fileChooser = m_window->fileChooser(),
         .messages = m_ui,
         .repaintWindow = [this] { m_window->update(); },
         .restoreWindow = [this] { m_window->restore(); },

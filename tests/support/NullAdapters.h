@@ -2,6 +2,7 @@
 
 #include "core/app/ProgramUi.h"
 #include "core/host/ShellActions.h"
+#include "core/io/FileChooser.h"
 
 namespace z3::test {
 
@@ -15,6 +16,13 @@ public:
     void lockSession() override { }
     void openCalculator() override { }
     void openTerminal() override { }
+};
+
+// A user who cancels every file choice.
+class NoFileChooser final : public FileChooser {
+public:
+    std::optional<std::string> chooseOpenFile(Kind, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(Kind, const std::string&) override { return std::nullopt; }
 };
 
 } // namespace z3::test

@@ -5,6 +5,7 @@
 
 #include "core/app/AppPaths.h"
 #include "core/config/ConfigModel.h"
+#include "core/io/FileChooser.h"
 #include "core/macro/MacroFile.h"
 #include "core/macro/MacroStore.h"
 #include "core/macro/StepText.h"
@@ -15,7 +16,6 @@
 #include "support/RecordingProgramUi.h"
 #include "support/TempDir.h"
 #include "ui/macro/EventListWidget.h"
-#include "ui/main/FileDialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,11 +30,11 @@
 namespace z3 {
 namespace {
 
-struct FakeDialogs final : FileDialogs {
-    std::deque<std::optional<QString>> answers;
-    std::vector<std::pair<Kind, QString>> asked;
+struct FakeDialogs final : FileChooser {
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::pair<Kind, std::string>> asked;
 
-    std::optional<QString> next(Kind kind, const QString& folder)
+    std::optional<std::string> next(Kind kind, const std::string& folder)
     {
         asked.emplace_back(kind, folder);
         if (answers.empty())
@@ -43,11 +43,11 @@ struct FakeDialogs final : FileDialogs {
         answers.pop_front();
         return answer;
     }
-    std::optional<QString> chooseOpenFile(Kind kind, const QString& folder) override
+    std::optional<std::string> chooseOpenFile(Kind kind, const std::string& folder) override
     {
         return next(kind, folder);
     }
-    std::optional<QString> chooseSaveFile(Kind kind, const QString& folder) override
+    std::optional<std::string> chooseSaveFile(Kind kind, const std::string& folder) override
     {
         return next(kind, folder);
     }
@@ -125,8 +125,8 @@ public:
 
     void openPage()
     {
-        page->createControls();
-        page->refillMacroList();
+        page->commands().createControls();
+        page->commands().refillMacroList();
         settle(); // laid out
     }
 
@@ -228,7 +228,7 @@ TEST_F(MacroPageTest, ControlsAppearAtTheirRectanglesInThePagesLookAndGoAway)
     EXPECT_EQ(w().nameEdit()->text(), "two");
     EXPECT_EQ(eventLines(), (std::vector<std::string>{"[↓]A", "    120ms", "[↑]A"}));
 
-    page->destroyControls();
+    page->commands().destroyControls();
     EXPECT_FALSE(page->controlsExist());
     EXPECT_EQ(w().eventList(), nullptr);
     EXPECT_EQ(window.findChildren<QListWidget*>().size(), 0);
@@ -259,7 +259,7 @@ TEST_F(MacroPageTest, ChoosingAMacroShowsItAndSelectionsByThePageDoNotReportBack
     // "New" with an existing name selects its line and shows that macro.
     w().selectMacroListLine(0);
     w().nameEdit()->setText("two");
-    page->pressButton(New);
+    page->commands().pressButton(New);
     EXPECT_EQ(w().macroList()->currentRow(), 1);
     EXPECT_EQ(store.current(), 1);
     EXPECT_TRUE(eventLines().empty());
@@ -281,7 +281,7 @@ TEST_F(MacroPageTest, NamesTypedIntoTheEditBecomeMacrosByTheStoresRules)
     for (const Case& c : cases) {
         const int before = w().macroList()->count();
         w().nameEdit()->setText(c.typed);
-        page->pressButton(New);
+        page->commands().pressButton(New);
         if (c.listed.isEmpty()) {
             EXPECT_EQ(w().macroList()->count(), before);
             continue;
@@ -293,11 +293,11 @@ TEST_F(MacroPageTest, NamesTypedIntoTheEditBecomeMacrosByTheStoresRules)
     // A full store takes no 13th macro and says nothing.
     for (int i = store.count(); i < MacroStoreData::kMaxMacros; ++i) {
         w().nameEdit()->setText(QString("m%1").arg(i));
-        page->pressButton(New);
+        page->commands().pressButton(New);
     }
     ASSERT_EQ(w().macroList()->count(), MacroStoreData::kMaxMacros);
     w().nameEdit()->setText("thirteenth");
-    page->pressButton(New);
+    page->commands().pressButton(New);
     EXPECT_EQ(w().macroList()->count(), MacroStoreData::kMaxMacros);
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -396,7 +396,7 @@ TEST_F(MacroPageTest, AnOpenEditorClosesWithTheControlsWithoutTakingItsText)
     choose({"修改延迟"});
     ASSERT_TRUE(eventList().editorOpen());
     eventList().editor()->setText("77");
-    page->destroyControls();
+    page->commands().destroyControls();
     settle();
     EXPECT_EQ(store.record(0).eventDelays[0], 40);
 }
@@ -406,15 +406,15 @@ TEST_F(MacroPageTest, RecordingTakesEveryKeyAwayFromTheWidgetsUntilItStops)
     addMacro(u"rec", {{'Q', MacroAction::Press, 5}});
     openPage();
     w().nameEdit()->setFocus();
-    page->pressButton(Record);
+    page->commands().pressButton(Record);
     ASSERT_TRUE(page->recorder().active());
     EXPECT_TRUE(page->capture().capturing());
-    EXPECT_TRUE(page->paintState().recording);
+    EXPECT_TRUE(page->commands().paintState().recording);
 
     typeKey(kXA, Qt::Key_A);
     sendKey(QEvent::KeyPress, kXB, Qt::Key_B);
-    EXPECT_EQ(page->paintState().pressCount, 2);
-    EXPECT_EQ(page->paintState().releaseCount, 1);
+    EXPECT_EQ(page->commands().paintState().pressCount, 2);
+    EXPECT_EQ(page->commands().paintState().releaseCount, 1);
     EXPECT_EQ(w().nameEdit()->text(), "rec"); // no widget saw a key
     const std::vector<std::string> lines = eventLines();
     ASSERT_EQ(lines.size(), 5u);
@@ -425,7 +425,7 @@ TEST_F(MacroPageTest, RecordingTakesEveryKeyAwayFromTheWidgetsUntilItStops)
         EXPECT_TRUE(lines[pause].starts_with("    ") && lines[pause].ends_with("ms")) << lines[pause];
     EXPECT_EQ(eventList().currentRow(), eventList().count() - 1);
 
-    page->pressButton(Record);
+    page->commands().pressButton(Record);
     EXPECT_FALSE(page->capture().capturing());
     const MacroRecord record = store.record(0);
     ASSERT_EQ(record.eventCount, 3);
@@ -452,8 +452,8 @@ TEST_F(MacroPageTest, TheKeyboardIsReleasedWhenTheWindowHidesOrThePageCloses)
     };
     const Case cases[] = {
         {"window hidden", [](MacroPageTest& t) { t.window.hide(); }, 2},
-        {"stopped for hiding", [](MacroPageTest& t) { t.page->stopRecording(); }, 2},
-        {"controls destroyed", [](MacroPageTest& t) { t.page->destroyControls(); }, 2},
+        {"stopped for hiding", [](MacroPageTest& t) { t.page->commands().stopRecording(); }, 2},
+        {"controls destroyed", [](MacroPageTest& t) { t.page->commands().destroyControls(); }, 2},
         {"abandoned", [](MacroPageTest& t) { t.page->abandonRecording(); }, 0},
     };
     for (const Case& c : cases) {
@@ -461,14 +461,14 @@ TEST_F(MacroPageTest, TheKeyboardIsReleasedWhenTheWindowHidesOrThePageCloses)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         openPage();
-        page->pressButton(Record);
+        page->commands().pressButton(Record);
         ASSERT_TRUE(page->capture().capturing());
         typeKey(kXA, Qt::Key_A);
         c.end(*this);
         EXPECT_FALSE(page->recorder().active());
         EXPECT_FALSE(page->capture().capturing());
         EXPECT_EQ(store.record(0).eventCount, c.steps);
-        page->destroyControls();
+        page->commands().destroyControls();
     }
 }
 
@@ -498,26 +498,26 @@ TEST_F(MacroPageTest, TheKeyFilterConsumesEscapeReturnAndF10Only)
     }
 }
 
-TEST_F(MacroPageTest, ExportAndImportGoThroughTheWindowsDialogsAndRefillTheList)
+TEST_F(MacroPageTest, ExportAndImportGoThroughTheFileChooserAndRefillTheList)
 {
     addMacro(u"keep", {{'K', MacroAction::Press, 77}});
     openPage();
-    const QString exported = QString::fromStdString(dir.file("out.dat"));
+    const std::string exported = dir.file("out.dat");
     dialogs.answers = {exported};
-    page->pressButton(Export);
+    page->commands().pressButton(Export);
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].first, FileDialogs::Kind::Macro);
-    EXPECT_EQ(dialogs.asked[0].second.toStdString(), dir.path().string());
+    EXPECT_EQ(dialogs.asked[0].first, FileChooser::Kind::Macro);
+    EXPECT_EQ(dialogs.asked[0].second, dir.path().string());
 
     w().nameEdit()->setText("other");
-    page->pressButton(New);
+    page->commands().pressButton(New);
     ASSERT_EQ(store.count(), 2);
     dialogs.answers = {std::nullopt}; // cancelled: nothing changes
-    page->pressButton(Import);
+    page->commands().pressButton(Import);
     EXPECT_EQ(store.count(), 2);
 
     dialogs.answers = {exported};
-    page->pressButton(Import);
+    page->commands().pressButton(Import);
     ASSERT_EQ(store.count(), 1);
     EXPECT_EQ(w().macroList()->count(), 1);
     EXPECT_EQ(w().macroList()->item(0)->text(), "keep");
@@ -525,8 +525,8 @@ TEST_F(MacroPageTest, ExportAndImportGoThroughTheWindowsDialogsAndRefillTheList)
 
     // A file that is no macro file empties the store and the list, no crash.
     test::writeFile(dir.file("junk.dat"), "\x01\x02not an ini file at all\n[Macros]\nmacroNum=x\n");
-    dialogs.answers = {QString::fromStdString(dir.file("junk.dat"))};
-    page->pressButton(Import);
+    dialogs.answers = {dir.file("junk.dat")};
+    page->commands().pressButton(Import);
     EXPECT_EQ(store.count(), 0);
     EXPECT_EQ(w().macroList()->count(), 0);
 }
@@ -538,12 +538,12 @@ TEST_F(MacroPageTest, RepeatSettingsAreSavedToMacroDatInTheDataFolder)
     store.modify([](MacroStoreData& data) { data.records[0].repeatFlag = 2; });
     openPage();
     EXPECT_FALSE(w().repeatEdit()->isEnabled());
-    EXPECT_FALSE(page->paintState().currentMacroRepeats);
-    page->pressButton(ToggleRepeat);
+    EXPECT_FALSE(page->commands().paintState().currentMacroRepeats);
+    page->commands().pressButton(ToggleRepeat);
     EXPECT_TRUE(w().repeatEdit()->isEnabled());
-    EXPECT_TRUE(page->paintState().currentMacroRepeats);
+    EXPECT_TRUE(page->commands().paintState().currentMacroRepeats);
     w().repeatEdit()->setText("100000");
-    page->pressButton(ApplyRepeatCount);
+    page->commands().pressButton(ApplyRepeatCount);
     EXPECT_EQ(w().repeatEdit()->text(), "65535");
 
     MacroStore reread;
@@ -574,9 +574,9 @@ TEST_F(MacroPageTest, ASaveThatFailsInTheContextsFileSystemIsToldAndWritesNothin
         if (store.count() == 0)
             addMacro(u"r", {{'R', MacroAction::Press, 30}});
         openPage();
-        dialogs.answers = {QString::fromStdString(exported)};
+        dialogs.answers = {exported};
         w().repeatEdit()->setText("7");
-        page->pressButton(c.button);
+        page->commands().pressButton(c.button);
         EXPECT_EQ(failing.writes, 1);
         const std::vector<std::string> shown = messages.shown();
         ASSERT_EQ(shown.size(), before + 1);

@@ -86,24 +86,18 @@ private:
     Log& m_log;
 };
 
-class FakeMacroPage final : public MacroPagePort {
+// The macro page's commands and the window's key and right-button calls,
+// recorded in one log.
+class FakeMacroPage final : public MacroPagePort, public MacroPageCommands {
 public:
     explicit FakeMacroPage(Log& log)
         : m_log(log)
     { }
-    void createControls() override
-    {
-        m_exist = true;
-        m_log.calls.push_back("createControls");
-    }
-    void destroyControls() override
-    {
-        m_exist = false;
-        m_log.calls.push_back("destroyControls");
-    }
-    bool controlsExist() const override { return m_exist; }
+    MacroPageCommands& commands() override { return *this; }
+    void createControls() override { m_log.calls.push_back("createControls"); }
+    void destroyControls() override { m_log.calls.push_back("destroyControls"); }
     void refillMacroList() override { m_log.calls.push_back("refill"); }
-    void pressButton(int region) override
+    void pressButton(int32_t region) override
     {
         m_log.calls.push_back("button " + std::to_string(region));
         runDialog(m_log);
@@ -116,29 +110,26 @@ public:
     void rightButtonReleased(QPoint) override { m_log.calls.push_back("rightRelease"); }
     void stopRecording() override { m_log.calls.push_back("stopRecording"); }
     void abandonRecording() override { m_log.calls.push_back("abandonRecording"); }
-    PaintState paintState() const override { return {}; }
+    WindowViewState::Macro paintState() const override { return {}; }
 
 private:
     Log& m_log;
-    bool m_exist = false;
 };
 
-class FakeFileDialogs final : public FileDialogs {
+class FakeFileChooser final : public FileChooser {
 public:
-    explicit FakeFileDialogs(Log& log)
+    explicit FakeFileChooser(Log& log)
         : m_log(log)
     { }
-    std::optional<QString> chooseOpenFile(Kind kind, const QString& folder) override
+    std::optional<std::string> chooseOpenFile(Kind kind, const std::string& folder) override
     {
-        m_log.calls.push_back(
-            std::string("open ") + (kind == Kind::Profile ? "ini " : "dat ") + folder.toStdString());
+        m_log.calls.push_back(std::string("open ") + (kind == Kind::Profile ? "ini " : "dat ") + folder);
         runDialog(m_log);
-        return QStringLiteral("/in.ini");
+        return "/in.ini";
     }
-    std::optional<QString> chooseSaveFile(Kind kind, const QString& folder) override
+    std::optional<std::string> chooseSaveFile(Kind kind, const std::string& folder) override
     {
-        m_log.calls.push_back(
-            std::string("save ") + (kind == Kind::Profile ? "ini " : "dat ") + folder.toStdString());
+        m_log.calls.push_back(std::string("save ") + (kind == Kind::Profile ? "ini " : "dat ") + folder);
         return std::nullopt;
     }
 
@@ -180,8 +171,8 @@ protected:
             for (int button = 1; button <= kButtonCount; ++button)
                 model.buttonFunctionCode[button] = button;
             m_window = std::make_unique<MainWindow>(MainWindow::Services{layouts, model, macros, commands,
-                promptBlink, QString::fromStdString(skins.string()), QStringLiteral("/data")});
-            m_window->setFileDialogs(std::make_unique<FakeFileDialogs>(log));
+                promptBlink, QString::fromStdString(skins.string()), "/data"});
+            m_window->setFileChooser(std::make_unique<FakeFileChooser>(log));
             m_window->applyShape();
             m_window->show();
         }
@@ -264,7 +255,7 @@ TEST_F(MainWindowTest, CallsEachPlugInAtItsMoment)
     window().showNormal();
 
     click(layouts.main[13]); // hide to the tray
-    EXPECT_EQ(take(), (Calls{"closeMenus", "closeMenus", "stopRecording", "hideToTray"}));
+    EXPECT_EQ(take(), (Calls{"closeMenus", "stopRecording", "closeMenus", "hideToTray"}));
 
     window().destroyWindow();
     EXPECT_EQ(take(), (Calls{"closeMenus", "abandonRecording", "removeTrayIcon"}));

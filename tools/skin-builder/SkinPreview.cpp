@@ -9,10 +9,9 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/PlanPainter.h"
+#include "platform/skin/PopupPainting.h"
 #include "platform/skin/SilentLayoutLoad.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <array>
@@ -20,15 +19,19 @@
 namespace z3::skin_builder {
 namespace {
 
-constexpr int kNone = 255;
+// The LED preview shows pink unless a scene says otherwise: the colour
+// page's normal picture then shows as drawn.
+WindowViewState pinkPreview()
+{
+    WindowViewState view;
+    view.ledPreviewColour = 1;
+    return view;
+}
 
-// The state a screenshot shows.
+// The state a screenshot shows: the configuration's part, and what the
+// window shows besides it as the window fills it.
 struct Scene {
-    int page = 0; // 0 main, 1 advanced, 2 colour
-    int hoverMain = kNone;
-    int hoverColour = kNone;
-    int hoverAdvanced = kNone;
-    bool pressed = false;
+    WindowViewState view = pinkPreview();
     int profile = 1;
     std::array<int, 6> codes{1, 2, 3, 4, 5, 6};
     int dpiLevel = 0;
@@ -39,12 +42,6 @@ struct Scene {
     bool driverRunning = true;
     int promptButton = 0;
     bool blinkOn = false;
-    bool recording = false;
-    bool repeat = false;
-    int presses = 0;
-    int releases = 0;
-    bool ledDark = false;
-    int ledColour = 1;
 };
 
 class Composer {
@@ -66,21 +63,6 @@ private:
         return QImage(m_dir + "/" + QString::fromUtf8(name.data(), static_cast<int>(name.size())))
             .convertToFormat(QImage::Format_RGB32);
     }
-    static void copy(QPainter& p, const QImage& from, const QRect& rect)
-    {
-        p.drawImage(rect.topLeft(), from, rect);
-    }
-    static void label(
-        QPainter& p, const QRect& rect, const QString& text, const QColor& colour, bool centred = true)
-    {
-        const QFontMetrics metrics(p.font());
-        const int width = metrics.horizontalAdvance(text);
-        const int x = centred ? rect.x() + (rect.width() - width) / 2 : rect.x() + 5;
-        const int y = rect.y() + (rect.height() - metrics.height()) / 2;
-        p.setPen(colour);
-        p.drawText(QRect(x, y, width + 2, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
-    }
-
     QString m_dir;
     SkinLayouts m_layouts;
 };
@@ -107,23 +89,10 @@ QImage Composer::page(const Scene& s) const
     model.promptButton = s.promptButton;
     model.promptBlinkOn = s.blinkOn;
 
-    WindowViewState view;
-    view.page = static_cast<Page>(s.page);
-    view.hoverMain = s.hoverMain;
-    view.hoverColour = s.hoverColour;
-    view.hoverAdvanced = s.hoverAdvanced;
-    view.pressed = s.pressed;
-    view.recording = s.recording;
-    view.currentMacroRepeats = s.repeat;
-    view.pressCount = s.presses;
-    view.releaseCount = s.releases;
-    view.ledPreviewDark = s.ledDark;
-    view.ledPreviewColour = s.ledColour;
-
     PictureCache pictures(m_dir);
     const QImage mask = load(skin_files::kMainMask);
     QImage canvas;
-    paintPlan(composePaint(m_layouts, model, view), pictures, canvas, mask.size());
+    paintPlan(composePaint(m_layouts, model, s.view), pictures, canvas, mask.size());
 
     // Outside the mask the window shows the desktop: paint it checkered.
     for (int y = 0; y < canvas.height() && y < mask.height(); ++y)
@@ -137,56 +106,43 @@ QImage Composer::page(const Scene& s) const
 
 QImage Composer::menus(int hoverRow, int advancedHover, bool pressed) const
 {
-    const QImage normal = load(skin_files::kMenu.normal);
-    const QImage state = load(pressed ? skin_files::kMenu.down : skin_files::kMenu.over);
-    const QImage advNormal = load(skin_files::kAdvancedMenu.normal);
-    const QImage advOver = load(skin_files::kAdvancedMenu.over);
-    const int h = kMenuRowHeight;
-    const int ha = kAdvancedMenuRowHeight;
-    QImage canvas(kMenuWidth + kAdvancedMenuWidth + 40, 12 * ha + 80, QImage::Format_RGB32);
+    // The popups' own painting, with their row geometry from the masks.
+    const QImage mask = load(skin_files::kMenuMask);
+    const QImage advancedMask = load(skin_files::kAdvancedMenuMask);
+    const MenuRows rows = MenuRows::functionMenu(mask.width(), mask.height());
+    // The advanced menu of category row 7 (eight rows), bottom-aligned with it.
+    const MenuRows advancedRows = MenuRows::advancedMenu(advancedMask.width(), advancedMask.height(), 8);
+    const auto labels = [&](int first, int count) {
+        QStringList list;
+        for (int code = first; code < first + count; ++code)
+            list << QString::fromStdString(m_layouts.functionLabels[static_cast<size_t>(code)]);
+        return list;
+    };
+    QImage canvas(rows.visibleWidth() + advancedRows.visibleWidth() + 40,
+        std::max(rows.visibleHeight(), advancedRows.visibleHeight()) + 80, QImage::Format_RGB32);
     canvas.fill(QColor(0x30, 0x34, 0x3C));
     QPainter p(&canvas);
-    p.setFont(labelFont());
-    const QPoint menuAt(20, 20 + h);
-    p.drawImage(menuAt, normal);
-    p.drawImage(menuAt + QPoint(0, (hoverRow - 1) * h), state, QRect(0, (hoverRow - 1) * h, kMenuWidth, h));
-    const auto& functions = mainGeometry().functionLabels;
-    for (int row = 1; row <= 10; ++row)
-        label(p, QRect(menuAt.x(), menuAt.y() + (row - 1) * h, kMenuWidth, h),
-            QString::fromUtf8(functions[static_cast<size_t>(row)]),
-            row == hoverRow ? QColor(255, 0, 0) : Qt::white);
-    // The advanced menu of category row 7 (eight rows), bottom-aligned with it.
-    const int rows = 8;
-    const QPoint advAt(menuAt.x() + kMenuWidth, menuAt.y() - h);
-    p.drawImage(advAt, advNormal, QRect(0, 0, kAdvancedMenuWidth, rows * ha + 1));
-    p.drawImage(advAt + QPoint(0, (advancedHover - 1) * ha), advOver,
-        QRect(0, (advancedHover - 1) * ha, kAdvancedMenuWidth, ha));
-    for (int row = 1; row <= rows; ++row)
-        label(p, QRect(advAt.x(), advAt.y() + (row - 1) * ha, kAdvancedMenuWidth, ha),
-            QString::fromUtf8(functions[static_cast<size_t>(10 + row)]),
-            row == advancedHover ? QColor(255, 0, 0) : Qt::white);
+    const QPoint menuAt(20, 20 + rows.rowHeight);
+    p.translate(menuAt);
+    paintMenu(p, rows, load(skin_files::kMenu.normal),
+        load(pressed ? skin_files::kMenu.down : skin_files::kMenu.over), labels(1, rows.rowCount), hoverRow);
+    p.translate(rows.width, -rows.rowHeight);
+    paintMenu(p, advancedRows, load(skin_files::kAdvancedMenu.normal), load(skin_files::kAdvancedMenu.over),
+        labels(11, advancedRows.rowCount), advancedHover);
     return canvas;
 }
 
 QImage Composer::warning(int hover) const
 {
-    QImage canvas = load(skin_files::kWarningNormal);
-    const QImage over = load(skin_files::kWarningOver);
-    const auto& regions = warningGeometry();
+    const QImage normal = load(skin_files::kWarningNormal);
+    QImage canvas(normal.size(), QImage::Format_RGB32);
     QPainter p(&canvas);
-    if (hover == 0 || hover == 1)
-        p.drawImage(regions[static_cast<size_t>(hover)].rect.topLeft(), over,
-            regions[static_cast<size_t>(hover)].rect);
-    QFont font("Consolas");
-    font.setPointSize(10);
-    p.setFont(font);
-    for (const auto& region : regions)
-        label(p, region.rect, QString::fromUtf8(region.label), QColor(255, 0, 0));
+    paintWarning(p, canvas.size(), m_layouts.warning, normal, load(skin_files::kWarningOver), hover);
     p.end();
-    const QImage mask = QImage(m_dir + "/" + QString::fromUtf8(skin_files::kWarningMask.data()))
-                            .convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
+    // Light mask pixels are holes in the dialog.
+    const QImage mask = load(skin_files::kWarningMask);
+    for (int y = 0; y < canvas.height() && y < mask.height(); ++y)
+        for (int x = 0; x < canvas.width() && x < mask.width(); ++x) {
             const QRgb m = mask.pixel(x, y);
             if (qRed(m) > 100 && qGreen(m) > 100 && qBlue(m) > 100)
                 canvas.setPixel(x, y, qRgb(220, 220, 220));
@@ -204,10 +160,10 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
         Scene scene;
     };
     Scene hoverButton;
-    hoverButton.hoverMain = 18;
+    hoverButton.view.hover.main = 18;
     Scene pressedApply;
-    pressedApply.hoverMain = 3;
-    pressedApply.pressed = true;
+    pressedApply.view.hover.main = 3;
+    pressedApply.view.pressed = true;
     Scene prompt;
     prompt.driverRunning = false;
     prompt.promptButton = 4;
@@ -218,42 +174,40 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     prompt.enabled = {true, false, true, true};
     prompt.values = {1, 3, 4, 0};
     prompt.wheel = 1;
-    prompt.hoverMain = 55;
+    prompt.view.hover.main = 55;
     Scene promptDim = prompt;
     promptDim.blinkOn = false;
-    promptDim.hoverMain = 28;
+    promptDim.view.hover.main = 28;
     Scene advanced;
-    advanced.page = 1;
-    advanced.hoverAdvanced = 2;
+    advanced.view.page = Page::Advanced;
+    advanced.view.hover.advanced = 2;
     Scene recording;
-    recording.page = 1;
-    recording.recording = true;
-    recording.repeat = true;
-    recording.presses = 12;
-    recording.releases = 11;
-    recording.hoverAdvanced = 4;
-    recording.hoverMain = 10;
+    recording.view.page = Page::Advanced;
+    recording.view.macro
+        = {.recording = true, .pressCount = 12, .releaseCount = 11, .currentMacroRepeats = true};
+    recording.view.hover.advanced = 4;
+    recording.view.hover.main = 10;
     Scene colour;
-    colour.page = 2;
-    colour.hoverColour = 1;
+    colour.view.page = Page::Colour;
+    colour.view.hover.colour = 1;
     colour.led = 2;
-    colour.ledColour = 1;
+    colour.view.ledPreviewColour = 1;
     Scene colourDark = colour;
-    colourDark.ledDark = true;
-    colourDark.hoverColour = kNone;
-    colourDark.hoverMain = 16;
-    colourDark.pressed = true;
+    colourDark.view.ledPreviewDark = true;
+    colourDark.view.hover.colour = kNoRegion;
+    colourDark.view.hover.main = 16;
+    colourDark.view.pressed = true;
     Scene colourBlue = colour;
-    colourBlue.ledColour = 0;
+    colourBlue.view.ledPreviewColour = 0;
     colourBlue.led = 0;
-    colourBlue.hoverColour = 3;
-    colourBlue.pressed = true;
+    colourBlue.view.hover.colour = 3;
+    colourBlue.view.pressed = true;
     Scene colourRed = colour;
-    colourRed.ledColour = 2;
+    colourRed.view.ledPreviewColour = 2;
     colourRed.led = 1;
     colourRed.dpiLevel = 2;
     Scene colourPurple = colour;
-    colourPurple.ledColour = 3;
+    colourPurple.view.ledPreviewColour = 3;
     colourPurple.led = 3;
     colourPurple.dpiLevel = 3;
     const Shot shots[] = {

@@ -23,7 +23,7 @@ constexpr int32_t kMaxRepeatCount = 65535;
 } // namespace
 
 MacroPagePresenter::MacroPagePresenter(MacroStore& store, EventList& events, MacroRecorder& recorder,
-    MacroPageView& view, ProgramUi& messages, FileSystem& files, const AppPaths& paths)
+    MacroPageView& view, ProgramUi& messages, FileSystem& files, const AppPaths& paths, FileChooser& chooser)
     : m_store(store)
     , m_events(events)
     , m_recorder(recorder)
@@ -31,9 +31,37 @@ MacroPagePresenter::MacroPagePresenter(MacroStore& store, EventList& events, Mac
     , m_messages(messages)
     , m_files(files)
     , m_paths(paths)
+    , m_chooser(chooser)
 { }
 
-void MacroPagePresenter::onButton(int region)
+void MacroPagePresenter::createControls()
+{
+    m_view.createControls();
+}
+
+void MacroPagePresenter::destroyControls()
+{
+    stopRecording();
+    m_view.destroyControls();
+}
+
+void MacroPagePresenter::stopRecording()
+{
+    m_recorder.finish();
+}
+
+void MacroPagePresenter::abandonRecording()
+{
+    m_recorder.abandon();
+}
+
+WindowViewState::Macro MacroPagePresenter::paintState() const
+{
+    const EventListState& state = m_events.state();
+    return {m_recorder.active(), state.pressCount, state.releaseCount, currentMacroRepeats()};
+}
+
+void MacroPagePresenter::pressButton(int32_t region)
 {
     switch (static_cast<Button>(region)) {
     case Button::Import:
@@ -94,7 +122,7 @@ bool MacroPagePresenter::currentMacroRepeats() const
 
 void MacroPagePresenter::importMacros()
 {
-    const auto path = m_view.chooseImportFile(m_paths.dataDirectory());
+    const auto path = m_chooser.chooseOpenFile(FileChooser::Kind::Macro, m_paths.dataDirectory());
     if (!path)
         return;
     loadMacroFile(m_store, m_files, *path, m_messages);
@@ -104,7 +132,7 @@ void MacroPagePresenter::importMacros()
 
 void MacroPagePresenter::exportMacros()
 {
-    const auto path = m_view.chooseExportFile(m_paths.dataDirectory());
+    const auto path = m_chooser.chooseSaveFile(FileChooser::Kind::Macro, m_paths.dataDirectory());
     if (path && !saveMacroFile(m_store, m_files, *path))
         m_messages.showMessage(text::saveFailure(*path));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/io/FileChooser.h"
 #include "core/macro/KeyMessage.h"
+#include "core/macro/MacroPageCommands.h"
 
 namespace z3 {
 
@@ -14,22 +16,31 @@ class ProgramUi;
 
 // The macro page's commands over its controls: filling and selecting the
 // macro list, creating and deleting macros, the repeat setting, import and
-// export, and the main window's key filtering. User-interface thread only.
-class MacroPagePresenter {
+// export, and the main window's key filtering. The main window's presenter
+// drives it through MacroPageCommands. User-interface thread only.
+class MacroPagePresenter final : public MacroPageCommands {
 public:
     // Buttons of the page, by region of the page's layout.
     enum class Button { Import = 0, Export, New, Remove, Record, ApplyRepeatCount, ToggleRepeat };
 
     MacroPagePresenter(MacroStore& store, EventList& events, MacroRecorder& recorder, MacroPageView& view,
-        ProgramUi& messages, FileSystem& files, const AppPaths& paths);
+        ProgramUi& messages, FileSystem& files, const AppPaths& paths, FileChooser& chooser);
 
-    // A click on button region 0..6; other regions are ignored.
-    void onButton(int region);
+    // MacroPageCommands
+    void createControls() override;
+    void destroyControls() override;
+    void refillMacroList() override;
+    void pressButton(int32_t region) override;
+    void stopRecording() override;
+    WindowViewState::Macro paintState() const override;
 
-    // Refills the macro list from the store and selects the current macro
-    // (kept when it names a macro, else the last one). With no macros the
-    // other controls keep their contents.
-    void refillMacroList();
+    // Ends a recording without keeping it: the program ends or the mouse is
+    // removed.
+    void abandonRecording();
+
+    // refillMacroList selects the current macro (kept when it names a
+    // macro, else the last one). With no macros the other controls keep
+    // their contents.
     // The user selected a line of the macro list: it becomes the current
     // macro, its name and steps are shown.
     void selectMacro();
@@ -68,6 +79,7 @@ private:
     ProgramUi& m_messages;
     FileSystem& m_files;
     const AppPaths& m_paths;
+    FileChooser& m_chooser;
 };
 
 } // namespace z3

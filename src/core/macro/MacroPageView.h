@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace z3 {
@@ -27,6 +26,11 @@ enum class MacroPageControl { NameEdit, MacroList, EventList, RepeatCountEdit };
 class MacroPageView {
 public:
     virtual ~MacroPageView() = default;
+
+    // Creates the four controls as children of the main window at their
+    // skin rectangles (entering the page), and destroys them (leaving it).
+    virtual void createControls() = 0;
+    virtual void destroyControls() = 0;
 
     // Macro list. Selecting a line from here must not report a selection
     // change back (only the user's choice does).
@@ -77,12 +81,6 @@ public:
     // Repaints the whole main window, background included (record button
     // caption, repeat button, press and release counters, macro names).
     virtual void requestRepaint() = 0;
-
-    // The platform's file dialogs for "All Files(*.dat)|*.dat||", starting in
-    // `folder`; nothing when the user cancels. The save dialog adds ".dat"
-    // to a name without extension and confirms overwriting.
-    virtual std::optional<std::string> chooseImportFile(const std::string& folder) = 0;
-    virtual std::optional<std::string> chooseExportFile(const std::string& folder) = 0;
 };
 
 } // namespace z3

@@ -56,13 +56,17 @@ void MainPresenter::pressOnMain()
     case main_region::kColourTab:
         return showPage(Page::Colour);
     case main_region::kImportProfile:
-        if (const auto path = m_view.chooseFile(MainView::FileRole::OpenProfile)) {
+        if (m_fileChooser == nullptr)
+            return;
+        if (const auto path = m_fileChooser->chooseOpenFile(FileChooser::Kind::Profile, m_dataDirectory)) {
             m_commands.importProfile(*path);
             m_view.invalidate();
         }
         return;
     case main_region::kExportProfile:
-        if (const auto path = m_view.chooseFile(MainView::FileRole::SaveProfile))
+        if (m_fileChooser == nullptr)
+            return;
+        if (const auto path = m_fileChooser->chooseSaveFile(FileChooser::Kind::Profile, m_dataDirectory))
             m_commands.exportProfile(*path);
         return;
     case main_region::kSave:
@@ -100,14 +104,24 @@ void MainPresenter::openFunctionMenu(int32_t region)
     m_view.openFunctionMenu(button, anchor);
 }
 
+void MainPresenter::stopMacroRecording()
+{
+    // A hidden or minimised window loses its keyboard grab.
+    if (m_macroPage != nullptr)
+        m_macroPage->stopRecording();
+}
+
 void MainPresenter::pressOnAdvanced()
 {
     if (m_hover.main == main_region::kMainTab)
         return showPage(Page::Main);
     if (m_hover.main == main_region::kColourTab)
         return showPage(Page::Colour);
-    if (m_hover.advanced != kNoRegion)
-        return m_view.pressMacroButton(m_hover.advanced);
+    if (m_hover.advanced != kNoRegion) {
+        if (m_macroPage != nullptr)
+            m_macroPage->pressButton(m_hover.advanced);
+        return;
+    }
     if (m_hover.main == kNoRegion)
         m_view.startDrag();
 }
@@ -135,22 +149,24 @@ void MainPresenter::showPage(Page target)
     m_model.currentPage = static_cast<uint8_t>(target);
     switch (target) {
     case Page::Main:
-        m_view.startPromptBlink();
-        if (from == Page::Advanced)
-            m_view.destroyPageControls();
+        m_workers.startPromptBlink();
+        if (from == Page::Advanced && m_macroPage != nullptr)
+            m_macroPage->destroyControls();
         m_view.invalidate();
         break;
     case Page::Advanced:
         m_view.invalidate();
-        m_view.createPageControls();
+        if (m_macroPage != nullptr)
+            m_macroPage->createControls();
         m_view.repaintNow();
-        m_view.refillMacroList();
+        if (m_macroPage != nullptr)
+            m_macroPage->refillMacroList();
         m_view.repaintNow();
         break;
     case Page::Colour:
-        m_view.startLedPreview();
-        if (from == Page::Advanced)
-            m_view.destroyPageControls();
+        m_workers.startLedPreview();
+        if (from == Page::Advanced && m_macroPage != nullptr)
+            m_macroPage->destroyControls();
         m_view.invalidate();
         break;
     }
@@ -181,6 +197,7 @@ void MainPresenter::released(int32_t x, int32_t y)
         // not drawn hovered when it comes back.
         m_hover.main = kNoRegion;
         m_commands.storeLevelAndReloadApplied();
+        stopMacroRecording();
         m_view.hideToTray();
         m_view.invalidate();
         break;
@@ -192,16 +209,20 @@ void MainPresenter::released(int32_t x, int32_t y)
         if (!m_view.confirm(text::kResetQuestion))
             break;
         m_commands.resetToDefaults();
-        if (page() == Page::Advanced)
-            m_view.refillMacroList();
+        if (page() == Page::Advanced && m_macroPage != nullptr)
+            m_macroPage->refillMacroList();
         m_view.invalidate();
         break;
     case main_region::kMinimise:
         m_hover.main = kNoRegion;
+        // Without a window manager nothing hides the window: the recording
+        // ends here, as it does when the window is hidden.
+        stopMacroRecording();
         m_view.minimise();
         break;
     case main_region::kHideToTray:
         m_hover.main = kNoRegion;
+        stopMacroRecording();
         m_view.hideToTray();
         break;
     default:

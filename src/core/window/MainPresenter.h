@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/config/ConfigModel.h"
+#include "core/io/FileChooser.h"
+#include "core/macro/MacroPageCommands.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/MainView.h"
+#include "core/window/PageWorkers.h"
+#include "core/window/PaintPlan.h"
 
 #include <cstdint>
+#include <string>
 
 namespace z3 {
 
@@ -12,22 +17,30 @@ namespace z3 {
 // the pointer in each layout, what a press or a release on it does on each
 // page, and the page switches with their entry and exit actions. The
 // window forwards its pointer events here and paints from `hover()` and
-// the model. UI thread only.
+// the model. The presenter drives the macro page, the page animations and
+// the file chooser itself, through their core seams. UI thread only.
 class MainPresenter {
 public:
-    struct Hover {
-        int32_t main = kNoRegion;
-        int32_t colour = kNoRegion;
-        int32_t advanced = kNoRegion;
-        bool operator==(const Hover&) const = default;
-    };
+    using Hover = WindowViewState::Hover;
 
-    MainPresenter(const SkinLayouts& layouts, ConfigModel& model, MainView& view, MainCommands& commands)
+    // `dataDirectory`: where the profile files are chosen (the folder of
+    // config.ini), in the file system's encoding.
+    MainPresenter(const SkinLayouts& layouts, ConfigModel& model, MainView& view, MainCommands& commands,
+        PageWorkers& workers, std::string dataDirectory)
         : m_layouts(layouts)
         , m_model(model)
         , m_view(view)
         , m_commands(commands)
+        , m_workers(workers)
+        , m_dataDirectory(std::move(dataDirectory))
     { }
+
+    // The plug-ins: the macro page (its button regions and controls do
+    // nothing without it) and the file chooser (the profile import and
+    // export do nothing without it). Either may be null; each must outlive
+    // the presenter or be replaced first.
+    void setMacroPage(MacroPageCommands* page) { m_macroPage = page; }
+    void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
 
     // Hit-tests the point (window coordinates) in the three layouts and
     // repaints at once for each layout whose region changed.
@@ -54,11 +67,16 @@ private:
     void pressOnAdvanced();
     void pressOnColour();
     void openFunctionMenu(int32_t region);
+    void stopMacroRecording();
 
     const SkinLayouts& m_layouts;
     ConfigModel& m_model;
     MainView& m_view;
     MainCommands& m_commands;
+    PageWorkers& m_workers;
+    const std::string m_dataDirectory;
+    MacroPageCommands* m_macroPage = nullptr;
+    FileChooser* m_fileChooser = nullptr;
     Hover m_hover;
     Hover m_painted; // the hover at the last repaint decision
     bool m_pressed = false;

@@ -3,19 +3,17 @@
 #include "core/popups/PopupPlacement.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace z3 {
 
 // What the main window's presenter asks of the window and of the plug-ins
-// behind it (popups, tray, macro page). UI thread only. Where a plug-in is
-// missing, its calls do nothing (a confirmation then counts as given).
+// behind it (popups, tray). UI thread only. Where a plug-in is missing, its
+// calls do nothing (a confirmation then counts as given). The macro page,
+// the page animations and the file chooser are core seams of their own.
 class MainView {
 public:
-    enum class FileRole { OpenProfile, SaveProfile };
-
     virtual ~MainView() = default;
 
     // Paints at once: the whole window, or on the macro page only the area
@@ -37,23 +35,9 @@ public:
     virtual bool confirmLeftButtonWarning(const PixelRect& anchor) = 0;
     virtual void openFunctionMenu(int button, const PixelRect& anchor) = 0;
 
-    // The macro page: its controls exist exactly while the page is shown.
-    virtual void createPageControls() = 0;
-    virtual void destroyPageControls() = 0;
-    virtual void refillMacroList() = 0;
-    virtual void pressMacroButton(int32_t region) = 0;
-
-    // Worker threads of the pages: the prompt blink (main page) and the LED
-    // preview (colour page); each starts only when it is not running.
-    virtual void startPromptBlink() = 0;
-    virtual void startLedPreview() = 0;
-
     // Asks the user a yes-or-no question in the program's message box:
     // true when confirmed (OK, Enter), false on cancel (Escape).
     virtual bool confirm(std::string_view question) = 0;
-
-    // A file chosen by the user in the program folder; nothing on cancel.
-    virtual std::optional<std::string> chooseFile(FileRole role) = 0;
 };
 
 // The operations of the configuration behind the window's buttons. UI thread.

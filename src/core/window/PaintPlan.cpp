@@ -81,21 +81,21 @@ void Composer::overlays()
 {
     switch (m_view.page) {
     case Page::Main:
-        if (m_view.hoverMain != kNoRegion)
-            copyRegion(m_layouts.main, m_view.hoverMain, hoverPicture());
+        if (m_view.hover.main != kNoRegion)
+            copyRegion(m_layouts.main, m_view.hover.main, hoverPicture());
         mainOverlays();
         break;
     case Page::Advanced:
-        if (m_view.hoverAdvanced != kNoRegion)
-            copyRegion(m_layouts.advanced, m_view.hoverAdvanced, hoverPicture());
-        if (m_view.recording)
+        if (m_view.hover.advanced != kNoRegion)
+            copyRegion(m_layouts.advanced, m_view.hover.advanced, hoverPicture());
+        if (m_view.macro.recording)
             copyRegion(m_layouts.advanced, advanced_region::kRecord, Picture::Down);
-        if (m_view.currentMacroRepeats)
+        if (m_view.macro.currentMacroRepeats)
             copyRegion(m_layouts.advanced, advanced_region::kRepeat, Picture::Down);
         break;
     case Page::Colour:
-        if (m_view.hoverColour != kNoRegion)
-            copyRegion(m_layouts.colour, m_view.hoverColour, hoverPicture());
+        if (m_view.hover.colour != kNoRegion)
+            copyRegion(m_layouts.colour, m_view.hover.colour, hoverPicture());
         colourOverlays();
         break;
     }
@@ -163,7 +163,7 @@ void Composer::sharedRegions()
     for (int32_t i = 0; i <= main_region::kLastShared; ++i) {
         if (i == selectedProfile)
             copyRegion(m_layouts.main, i, Picture::Down);
-        else if (i == m_view.hoverMain)
+        else if (i == m_view.hover.main)
             copyRegion(m_layouts.main, i, hoverPicture());
         else if (i == shownTab)
             copyRegion(m_layouts.main, i, Picture::Down);
@@ -192,7 +192,7 @@ void Composer::labels()
             }
             const int button = d - main_region::kFirstButton + 1;
             label(region, buttonLabel(m_layouts, m_view, m_model.buttonFunctionCode[button]),
-                d == m_view.hoverMain ? Colour::Red : Colour::White, PaintPlan::Placement::LeftIndented);
+                d == m_view.hover.main ? Colour::Red : Colour::White, PaintPlan::Placement::LeftIndented);
         }
         break;
     case Page::Colour:
@@ -207,12 +207,12 @@ void Composer::labels()
             const HitRegion& region = m_layouts.advanced[static_cast<size_t>(k)];
             std::string text = region.label;
             if (k == advanced_region::kRecord)
-                text = m_view.recording ? text::kStopRecording : text::kRecord;
+                text = m_view.macro.recording ? text::kStopRecording : text::kRecord;
             else if (k == advanced_region::kPressCount)
-                text = "↓" + std::to_string(m_view.pressCount);
+                text = "↓" + std::to_string(m_view.macro.pressCount);
             else if (k == advanced_region::kReleaseCount)
-                text = "↑" + std::to_string(m_view.releaseCount);
-            label(region, std::move(text), k == m_view.hoverAdvanced ? Colour::Red : Colour::White);
+                text = "↑" + std::to_string(m_view.macro.releaseCount);
+            label(region, std::move(text), k == m_view.hover.advanced ? Colour::Red : Colour::White);
         }
         break;
     }

@@ -12,18 +12,30 @@
 namespace z3 {
 
 // What the main window shows besides the configuration: the pointer state,
-// the macro page's recording state and the LED preview's phase.
+// the macro page's recording state and the LED preview's phase. The window
+// and the skin builder's previews fill this one struct.
 struct WindowViewState {
-    Page page = Page::Main;
-    int32_t hoverMain = kNoRegion;
-    int32_t hoverColour = kNoRegion;
-    int32_t hoverAdvanced = kNoRegion;
-    bool pressed = false;
+    // The region under the pointer in each layout (kNoRegion: none).
+    struct Hover {
+        int32_t main = kNoRegion;
+        int32_t colour = kNoRegion;
+        int32_t advanced = kNoRegion;
+        bool operator==(const Hover&) const = default;
+    };
+    // The macro page's recording: the record button, the counters of
+    // recorded key presses and releases, the repeat button.
+    struct Macro {
+        bool recording = false;
+        int pressCount = 0;
+        int releaseCount = 0;
+        bool currentMacroRepeats = false;
+        bool operator==(const Macro&) const = default;
+    };
 
-    bool recording = false;
-    int pressCount = 0;
-    int releaseCount = 0;
-    bool currentMacroRepeats = false;
+    Page page = Page::Main;
+    Hover hover;
+    bool pressed = false;
+    Macro macro;
     // Names of macro slots 0..11 (UTF-8) and how many macros are stored:
     // function codes 41..52 show the name of slot code - 41 while it holds
     // a macro.

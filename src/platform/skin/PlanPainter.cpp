@@ -34,22 +34,6 @@ bool drawable(const PaintPlan::Rect& rect)
 
 } // namespace
 
-QFont labelFont()
-{
-    // The skins name the Windows font "宋体" (SimSun); map it once to the
-    // CJK fonts the install step provides, in order of preference.
-    static const bool mapped = [] {
-        QFont::insertSubstitutions(QStringLiteral("宋体"),
-            {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei"),
-                QStringLiteral("Noto Sans CJK SC")});
-        return true;
-    }();
-    (void)mapped;
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(10);
-    return font;
-}
-
 QRect labelBounds(const PaintPlan::Label& label, const QFontMetrics& metrics)
 {
     const QString text = QString::fromStdString(label.text);

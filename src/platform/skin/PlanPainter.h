@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/window/PaintPlan.h"
+#include "platform/skin/LabelFont.h"
 
 #include <QFont>
 #include <QImage>
@@ -31,8 +32,5 @@ QRect labelBounds(const PaintPlan::Label& label, const QFontMetrics& metrics);
 // window (an invalid region's stand-in: `whole`) when the pictures differ or
 // the same steps come in another order.
 QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect& whole);
-
-// The label font: 10-point "宋体", mapped to the installed CJK fonts.
-QFont labelFont();
 
 } // namespace z3

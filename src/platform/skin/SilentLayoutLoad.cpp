@@ -13,7 +13,9 @@ SkinLayouts loadLayoutsSilently(const std::string& skinsDirectory)
     PosixFileSystem files;
     SkinRowReader reader(files, silent);
     SkinLayouts layouts;
-    SkinLoader(reader, skinsDirectory).loadLayouts(layouts);
+    SkinLoader loader(reader, skinsDirectory);
+    loader.loadLayouts(layouts);
+    loader.loadWarningLayout(layouts.warning);
     return layouts;
 }
 

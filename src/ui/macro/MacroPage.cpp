@@ -15,7 +15,7 @@ MacroPage::MacroPage(const MainWindowContext& context)
     : m_window(context.window)
     , m_store(context.macros)
     , m_capture(nullptr, [this](const KeyMessage& message) { m_presenter.preTranslateKey(message); })
-    , m_widgets(context.window, context.layouts.controls, context.fileDialogs,
+    , m_widgets(context.window, context.layouts.controls,
           {
               .macroSelected = [this] { m_presenter.selectMacro(); },
               .rightButtonUp = [this](int x, int y) { m_presenter.onRightButtonUp(x, y); },
@@ -25,8 +25,8 @@ MacroPage::MacroPage(const MainWindowContext& context)
           })
     , m_events(context.macros, m_widgets, context.messages)
     , m_recorder(context.macros, m_events, m_widgets, m_clock, *this)
-    , m_presenter(
-          context.macros, m_events, m_recorder, m_widgets, context.messages, context.files, context.paths)
+    , m_presenter(context.macros, m_events, m_recorder, m_widgets, context.messages, context.files,
+          context.paths, context.fileChooser)
 {
     // The store has been loaded: the list starts on the current macro's last step.
     m_events.selectLastStepOf(m_store.current());
@@ -39,29 +39,7 @@ MacroPage::~MacroPage()
 {
     m_window.removeEventFilter(this);
     m_recorder.abandon();
-    m_widgets.destroy();
-}
-
-void MacroPage::createControls()
-{
-    m_widgets.create();
-}
-
-void MacroPage::destroyControls()
-{
-    if (m_recorder.active())
-        m_recorder.toggleRecording(); // stopped: the macro keeps what was recorded
-    m_widgets.destroy();
-}
-
-void MacroPage::refillMacroList()
-{
-    m_presenter.refillMacroList();
-}
-
-void MacroPage::pressButton(int region)
-{
-    m_presenter.onButton(region);
+    m_widgets.destroyControls();
 }
 
 bool MacroPage::filterKey(QKeyEvent& event)
@@ -88,20 +66,9 @@ void MacroPage::rightButtonReleased(QPoint globalPos)
     m_presenter.onRightButtonUp(globalPos.x(), globalPos.y());
 }
 
-void MacroPage::stopRecording()
-{
-    m_recorder.finish();
-}
-
 void MacroPage::abandonRecording()
 {
-    m_recorder.abandon();
-}
-
-MacroPagePort::PaintState MacroPage::paintState() const
-{
-    const EventListState& state = m_events.state();
-    return {m_recorder.active(), state.pressCount, state.releaseCount, m_presenter.currentMacroRepeats()};
+    m_presenter.abandonRecording();
 }
 
 bool MacroPage::eventFilter(QObject* watched, QEvent* event)

@@ -27,18 +27,13 @@ public:
     ~MacroPage() override;
 
     // MacroPagePort
-    void createControls() override;
-    void destroyControls() override;
-    bool controlsExist() const override { return m_widgets.exists(); }
-    void refillMacroList() override;
-    void pressButton(int region) override;
+    MacroPageCommands& commands() override { return m_presenter; }
     bool filterKey(QKeyEvent& event) override;
     void rightButtonReleased(QPoint globalPos) override;
-    void stopRecording() override;
     void abandonRecording() override;
-    PaintState paintState() const override;
 
     // For tests.
+    bool controlsExist() const { return m_widgets.exists(); }
     MacroPageWidgets& widgets() { return m_widgets; }
     const MacroRecorder& recorder() const { return m_recorder; }
     const EventList& events() const { return m_events; }

@@ -1,12 +1,11 @@
 #include "ui/macro/MacroPageWidgets.h"
 
+#include "platform/skin/LabelFont.h"
 #include "platform/text/QtText.h"
 #include "ui/macro/EventListMenu.h"
 #include "ui/macro/EventListWidget.h"
 #include "ui/macro/ListLines.h"
-#include "ui/main/FileDialogs.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -30,16 +29,6 @@ const QString kControlStyle = QStringLiteral(
     "  margin: 1px 2px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
-
-// 10 pt Song, with the Song-style faces this desktop may have instead.
-QFont controlFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("WenQuanYi Micro Hei")});
-    font.setPointSize(10);
-    return font;
-}
 
 QRect toQRect(const ControlRect& rect)
 {
@@ -108,28 +97,26 @@ private:
     std::function<void(int, int)> m_report;
 };
 
-MacroPageWidgets::MacroPageWidgets(
-    QWidget& window, const PageControlRects& rects, FileDialogs& dialogs, Handlers handlers)
+MacroPageWidgets::MacroPageWidgets(QWidget& window, const PageControlRects& rects, Handlers handlers)
     : m_window(window)
     , m_rects(rects)
-    , m_dialogs(dialogs)
     , m_handlers(std::move(handlers))
     , m_watcher(new RightButtonWatcher(m_handlers.rightButtonUp))
 { }
 
 MacroPageWidgets::~MacroPageWidgets()
 {
-    destroy();
+    destroyControls();
     delete m_watcher;
 }
 
 void MacroPageWidgets::styleControl(QWidget& control) const
 {
     control.setStyleSheet(kControlStyle);
-    control.setFont(controlFont());
+    control.setFont(labelFont());
 }
 
-void MacroPageWidgets::create()
+void MacroPageWidgets::createControls()
 {
     if (exists())
         return;
@@ -191,7 +178,7 @@ std::array<QWidget*, kPageControlCount> MacroPageWidgets::controls() const
     return {m_repeatEdit.data(), m_nameEdit.data(), m_macroList.data(), m_eventList.data()};
 }
 
-void MacroPageWidgets::destroy()
+void MacroPageWidgets::destroyControls()
 {
     // The event list closes an open edit silently; nothing is taken over.
     delete m_eventList.data();
@@ -407,22 +394,6 @@ void MacroPageWidgets::requestRepaint()
 {
     if (m_handlers.repaintWindow)
         m_handlers.repaintWindow();
-}
-
-std::optional<std::string> MacroPageWidgets::chooseImportFile(const std::string& folder)
-{
-    if (const auto path
-        = m_dialogs.chooseOpenFile(FileDialogs::Kind::Macro, QFile::decodeName(folder.c_str())))
-        return QFile::encodeName(*path).toStdString();
-    return std::nullopt;
-}
-
-std::optional<std::string> MacroPageWidgets::chooseExportFile(const std::string& folder)
-{
-    if (const auto path
-        = m_dialogs.chooseSaveFile(FileDialogs::Kind::Macro, QFile::decodeName(folder.c_str())))
-        return QFile::encodeName(*path).toStdString();
-    return std::nullopt;
 }
 
 } // namespace z3

@@ -12,13 +12,12 @@
 
 namespace z3 {
 
-class FileDialogs;
-
 // The four controls of the macro page as Qt widgets, children of the main
-// window at their skin rectangles: borderless, white 10 pt Song text on
-// RGB(30, 30, 30). They exist between `create` and `destroy`; in between the
-// lists read as empty and changes to them are dropped, as the page's logic
-// expects. The widgets only show and report: every rule is the logic's.
+// window at their skin rectangles: borderless, white text in the label font
+// on RGB(30, 30, 30). They exist between createControls and destroyControls;
+// in between the lists read as empty and changes to them are dropped, as the
+// page's logic expects. The widgets only show and report: every rule is the
+// logic's.
 // UI thread only.
 class MacroPageWidgets final : public MacroPageView {
 public:
@@ -31,11 +30,9 @@ public:
         std::function<void()> repaintWindow;         // the whole main window
     };
 
-    MacroPageWidgets(QWidget& window, const PageControlRects& rects, FileDialogs& dialogs, Handlers handlers);
+    MacroPageWidgets(QWidget& window, const PageControlRects& rects, Handlers handlers);
     ~MacroPageWidgets() override;
 
-    void create();
-    void destroy();
     bool exists() const { return m_eventList != nullptr; }
 
     // The widgets, for the page and for tests; null while destroyed.
@@ -47,6 +44,8 @@ public:
     bool owns(const QWidget* widget) const;
 
     // MacroPageView
+    void createControls() override;
+    void destroyControls() override;
     int macroListCount() const override;
     std::string macroListText(int line) const override;
     void clearMacroList() override;
@@ -82,9 +81,6 @@ public:
     void setFocus(MacroPageControl control) override;
     void requestRepaint() override;
 
-    std::optional<std::string> chooseImportFile(const std::string& folder) override;
-    std::optional<std::string> chooseExportFile(const std::string& folder) override;
-
 private:
     class RightButtonWatcher;
 
@@ -94,7 +90,6 @@ private:
 
     QWidget& m_window;
     PageControlRects m_rects;
-    FileDialogs& m_dialogs;
     Handlers m_handlers;
     RightButtonWatcher* m_watcher = nullptr;
     QPointer<QLineEdit> m_nameEdit;

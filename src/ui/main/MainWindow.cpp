@@ -1,6 +1,5 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/device/PromptBlinkThread.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinCheck.h"
 #include "core/skin/SkinFiles.h"
@@ -10,7 +9,7 @@
 #include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/common/ScreenPlacement.h"
-#include "ui/main/QtFileDialogs.h"
+#include "ui/main/QtFileChooser.h"
 #include "ui/main/WindowProgramUi.h"
 
 #include <QApplication>
@@ -25,11 +24,14 @@ namespace z3 {
 MainWindow::MainWindow(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_services(std::move(services))
-    , m_presenter(m_services.layouts, m_services.model, *this, m_services.commands)
+    , m_workers(m_services.promptBlink, m_ledPreview)
+    , m_presenter(m_services.layouts, m_services.model, *this, m_services.commands, m_workers,
+          m_services.dataDirectory)
     , m_pictures(m_services.skinsDirectory)
-    , m_fileDialogs(std::make_unique<QtFileDialogs>(*this))
+    , m_fileChooser(std::make_unique<QtFileChooser>(*this))
     , m_ledPreview(m_services.model, [this] { requestRepaint(); })
 {
+    m_presenter.setFileChooser(m_fileChooser.get());
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(applicationIcon());
     // Every paint covers the whole window from the composed picture: no
@@ -46,6 +48,7 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
     // Plug-ins may own child widgets and popups of this window: they go
     // while the window is still whole.
+    m_presenter.setMacroPage(nullptr);
     m_macroPage.reset();
     m_functionMenu.reset();
     m_tray.reset();
@@ -101,12 +104,14 @@ void MainWindow::setTray(std::unique_ptr<TrayPort> port)
 
 void MainWindow::setMacroPage(std::unique_ptr<MacroPagePort> port)
 {
+    m_presenter.setMacroPage(port ? &port->commands() : nullptr);
     m_macroPage = std::move(port);
 }
 
-void MainWindow::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
+void MainWindow::setFileChooser(std::unique_ptr<FileChooser> chooser)
 {
-    m_fileDialogs = std::move(dialogs);
+    m_presenter.setFileChooser(chooser.get());
+    m_fileChooser = std::move(chooser);
 }
 
 void MainWindow::restore()
@@ -155,19 +160,13 @@ WindowViewState MainWindow::viewState() const
 {
     WindowViewState state;
     state.page = m_presenter.page();
-    state.hoverMain = m_presenter.hover().main;
-    state.hoverColour = m_presenter.hover().colour;
-    state.hoverAdvanced = m_presenter.hover().advanced;
+    state.hover = m_presenter.hover();
     state.pressed = m_presenter.pressedFlag();
     if (m_macroPage) {
-        const auto macro = m_macroPage->paintState();
-        state.recording = macro.recording;
-        state.pressCount = macro.pressCount;
-        state.releaseCount = macro.releaseCount;
-        state.currentMacroRepeats = macro.currentMacroRepeats;
+        state.macro = m_macroPage->commands().paintState();
     } else {
         const MacroRecord current = m_services.macros.record(m_services.macros.current());
-        state.currentMacroRepeats = current.repeatFlag == 1;
+        state.macro.currentMacroRepeats = current.repeatFlag == 1;
     }
     m_services.macros.read([&](const MacroStoreData& data) {
         for (size_t i = 0; i < state.macroNames.size(); ++i)
@@ -309,18 +308,12 @@ void MainWindow::startDrag()
 
 void MainWindow::minimise()
 {
-    // Without a window manager nothing hides the window: the recording ends
-    // here, as it does when the window is hidden.
-    if (m_macroPage)
-        m_macroPage->stopRecording();
     showMinimized();
 }
 
 void MainWindow::hideToTray()
 {
     closeMenus();
-    if (m_macroPage)
-        m_macroPage->stopRecording();
     if (m_tray)
         m_tray->hideToTray();
     else
@@ -349,53 +342,9 @@ void MainWindow::openFunctionMenu(int button, const PixelRect& anchor)
         m_functionMenu->openFunctionMenu(button, onScreen(anchor));
 }
 
-void MainWindow::createPageControls()
-{
-    if (m_macroPage)
-        m_macroPage->createControls();
-}
-
-void MainWindow::destroyPageControls()
-{
-    if (m_macroPage)
-        m_macroPage->destroyControls();
-}
-
-void MainWindow::refillMacroList()
-{
-    if (m_macroPage)
-        m_macroPage->refillMacroList();
-}
-
-void MainWindow::pressMacroButton(int32_t region)
-{
-    if (m_macroPage)
-        m_macroPage->pressButton(region);
-}
-
-void MainWindow::startPromptBlink()
-{
-    m_services.promptBlink.startIfIdle();
-}
-
-void MainWindow::startLedPreview()
-{
-    m_ledPreview.startIfIdle();
-}
-
 bool MainWindow::confirm(std::string_view question)
 {
     return askFixedQuestion(this, question);
-}
-
-std::optional<std::string> MainWindow::chooseFile(FileRole role)
-{
-    const auto chosen = role == FileRole::OpenProfile
-        ? m_fileDialogs->chooseOpenFile(FileDialogs::Kind::Profile, m_services.dataDirectory)
-        : m_fileDialogs->chooseSaveFile(FileDialogs::Kind::Profile, m_services.dataDirectory);
-    if (!chosen)
-        return std::nullopt;
-    return chosen->toStdString();
 }
 
 } // namespace z3

@@ -5,10 +5,10 @@
 #include "core/window/LedPreviewThread.h"
 #include "core/window/MainPresenter.h"
 #include "core/window/MainView.h"
+#include "core/window/PageWorkerThreads.h"
 #include "core/window/PaintPlan.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/WindowShape.h"
-#include "ui/main/FileDialogs.h"
 #include "ui/main/FunctionMenuPort.h"
 #include "ui/main/MacroPagePort.h"
 #include "ui/main/TrayPort.h"
@@ -40,7 +40,7 @@ public:
         MainCommands& commands;
         PromptBlinkThread& promptBlink;
         QString skinsDirectory;
-        QString dataDirectory; // file dialogs open here
+        std::string dataDirectory; // file choosers open here (the file system's encoding)
     };
 
     explicit MainWindow(Services services);
@@ -60,8 +60,10 @@ public:
     void setFunctionMenu(std::unique_ptr<FunctionMenuPort> port);
     void setTray(std::unique_ptr<TrayPort> port);
     void setMacroPage(std::unique_ptr<MacroPagePort> port);
-    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
-    FileDialogs& fileDialogs() { return *m_fileDialogs; }
+    // Replaces the Qt file dialogs (tests answer them). Before the plug-ins
+    // are set: the macro page keeps the chooser it was given.
+    void setFileChooser(std::unique_ptr<FileChooser> chooser);
+    FileChooser& fileChooser() { return *m_fileChooser; }
 
     // Runs instead of closing when the window is asked to close: the
     // program's close sequence.
@@ -115,14 +117,7 @@ private:
     void closeMenus() override;
     bool confirmLeftButtonWarning(const PixelRect& anchor) override;
     void openFunctionMenu(int button, const PixelRect& anchor) override;
-    void createPageControls() override;
-    void destroyPageControls() override;
-    void refillMacroList() override;
-    void pressMacroButton(int32_t region) override;
-    void startPromptBlink() override;
-    void startLedPreview() override;
     bool confirm(std::string_view question) override;
-    std::optional<std::string> chooseFile(FileRole role) override;
 
     // A rectangle of the window in screen coordinates.
     QRect onScreen(const PixelRect& region) const;
@@ -130,6 +125,9 @@ private:
     void repaintChanged();
 
     Services m_services;
+    // Before the presenter, which drives the workers; the LED preview's
+    // thread itself is last.
+    PageWorkerThreads m_workers;
     MainPresenter m_presenter;
     PictureCache m_pictures;
     QImage m_canvas;
@@ -140,7 +138,7 @@ private:
     bool m_painted = false;
     QSize m_paintSize{800, 640};
 
-    std::unique_ptr<FileDialogs> m_fileDialogs;
+    std::unique_ptr<FileChooser> m_fileChooser;
     std::unique_ptr<FunctionMenuPort> m_functionMenu;
     std::unique_ptr<TrayPort> m_tray;
     std::unique_ptr<MacroPagePort> m_macroPage;

@@ -8,7 +8,7 @@ class QWidget;
 namespace z3 {
 
 class AppPaths;
-class FileDialogs;
+class FileChooser;
 class FileSystem;
 class MacroStore;
 class ProgramUi;
@@ -27,7 +27,7 @@ struct MainWindowContext {
     const AppPaths& paths;      // config.ini, Macro.dat and the skins, as the services use them
     ConfigModel& model;
     MacroStore& macros;
-    FileDialogs& fileDialogs;
+    FileChooser& fileChooser;            // the macro page's import and export
     ProgramUi& messages;                 // message boxes: showMessage() on this thread, returns when closed
     std::function<void()> repaintWindow; // schedule a repaint of the whole main window
     std::function<void()> restoreWindow; // show the main window normal-sized and in front

@@ -1,13 +1,13 @@
 #include "FunctionMenuController.h"
 
 #include "FunctionMenu.h"
-#include "PopupPainting.h"
 #include "SkinnedMenuWindow.h"
 #include "WarningDialog.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
+#include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 #include "ui/common/ScreenPlacement.h"
 

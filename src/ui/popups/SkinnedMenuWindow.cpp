@@ -1,6 +1,6 @@
 #include "SkinnedMenuWindow.h"
 
-#include "PopupPainting.h"
+#include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 
 #include <QMouseEvent>
@@ -34,23 +34,10 @@ void SkinnedMenuWindow::setState(int32_t hoverRow, bool pressed)
 void SkinnedMenuWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    const QImage normal = SkinPicture::decode(m_pictures.normal);
-    if (!normal.isNull())
-        painter.drawImage(QPoint(0, 0), normal);
     const bool hovered = m_hoverRow >= 1 && m_hoverRow <= m_rows.rowCount;
-    if (hovered) {
-        const QImage look = SkinPicture::decode(m_pressed ? m_pictures.down : m_pictures.over);
-        const QRect band(0, m_rows.rowTop(m_hoverRow), m_rows.width, m_rows.rowHeight);
-        if (!look.isNull())
-            painter.drawImage(band.topLeft(), look, band);
-    }
-    painter.setFont(menuLabelFont());
-    for (int32_t row = 1; row <= m_rows.rowCount && row <= m_labels.size(); ++row) {
-        const QRect box(0, m_rows.rowTop(row), m_rows.width, m_rows.rowHeight);
-        drawCentredText(
-            painter, box, m_labels[row - 1], row == m_hoverRow ? kHoveredLabelColour : kLabelColour);
-    }
+    paintMenu(painter, m_rows, SkinPicture::decode(m_pictures.normal),
+        hovered ? SkinPicture::decode(m_pressed ? m_pictures.down : m_pictures.over) : QImage(), m_labels,
+        m_hoverRow);
 }
 
 void SkinnedMenuWindow::mouseMoveEvent(QMouseEvent* event)

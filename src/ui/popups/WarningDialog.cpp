@@ -1,23 +1,14 @@
 #include "WarningDialog.h"
 
-#include "PopupPainting.h"
 #include "core/skin/SkinFiles.h"
 #include "platform/skin/MaskRegion.h"
+#include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace z3 {
-namespace {
-
-QRect rectOf(const HitRegion& region)
-{
-    return {region.x, region.y, region.width, region.height};
-}
-
-} // namespace
-
 WarningDialog::WarningDialog(QWidget* owner, const WarningLayout& layout, std::shared_ptr<WarningHover> hover,
     const QString& skinsDirectory)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
@@ -54,19 +45,9 @@ void WarningDialog::reject()
 void WarningDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    const QImage normal = SkinPicture::decode(m_normalPicture);
-    if (!normal.isNull())
-        painter.drawImage(QPoint(0, 0), normal);
-    if (const auto entry = m_presenter.hoveredEntry()) {
-        const QImage over = SkinPicture::decode(m_overPicture);
-        const QRect button = rectOf(m_layout[static_cast<size_t>(*entry)]);
-        if (!over.isNull())
-            painter.drawImage(button.topLeft(), over, button);
-    }
-    painter.setFont(warningTextFont());
-    for (const HitRegion& entry : m_layout)
-        drawCentredText(painter, rectOf(entry), QString::fromStdString(entry.label), kHoveredLabelColour);
+    const auto hovered = m_presenter.hoveredEntry();
+    paintWarning(painter, size(), m_layout, SkinPicture::decode(m_normalPicture),
+        hovered ? SkinPicture::decode(m_overPicture) : QImage(), hovered);
 }
 
 void WarningDialog::mouseMoveEvent(QMouseEvent* event)

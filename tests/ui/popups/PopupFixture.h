@@ -8,7 +8,7 @@
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLayouts.h"
 #include "platform/posix/PosixFileSystem.h"
-#include "ui/main/FileDialogs.h"
+#include "support/NullAdapters.h"
 #include "ui/main/FunctionMenuPort.h"
 #include "ui/main/MainWindowContext.h"
 
@@ -28,11 +28,6 @@ QColor testSkinColour(std::string_view picture);
 
 // Close enough to a flat picture colour after JPEG rounding.
 bool looksLike(QRgb pixel, const QColor& colour);
-
-struct NoFileDialogs final : FileDialogs {
-    std::optional<QString> chooseOpenFile(Kind, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(Kind, const QString&) override { return std::nullopt; }
-};
 
 // The visible top-level window with this exact title, or null.
 QWidget* visibleWindow(const QString& title);
@@ -68,7 +63,7 @@ protected:
     SkinLayouts m_layouts;
     ConfigModel m_model;
     MacroStore m_macros;
-    NoFileDialogs m_dialogs;
+    NoFileChooser m_dialogs;
     SilentProgramUi m_messages;
     PosixFileSystem m_files;
     AppPaths m_paths{std::string()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/FileChooser.h"
 #include "core/macro/MacroPageView.h"
 #include "core/macro/RecordingPorts.h"
 #include "support/RecordingProgramUi.h"
@@ -16,10 +17,11 @@ class EventList;
 namespace z3::test {
 
 // The macro page's controls as plain data, recording what the logic asks of
-// them. Lines and selections behave like list boxes: selecting an index out
-// of range selects nothing.
-class FakeMacroPageView final : public MacroPageView {
+// them, and the file chooser the page asks. Lines and selections behave like
+// list boxes: selecting an index out of range selects nothing.
+class FakeMacroPageView final : public MacroPageView, public FileChooser {
 public:
+    bool controlsExist = false;
     std::vector<std::string> macroLines;
     int macroSelection = -1;
     std::vector<std::string> eventLines;
@@ -43,6 +45,9 @@ public:
     int repaintRequests = 0;
     std::optional<std::string> importAnswer;
     std::optional<std::string> exportAnswer;
+
+    void createControls() override { controlsExist = true; }
+    void destroyControls() override { controlsExist = false; }
 
     int macroListCount() const override { return static_cast<int>(macroLines.size()); }
     std::string macroListText(int line) const override { return at(macroLines, line); }
@@ -100,7 +105,8 @@ public:
         editorLine = -1;
     }
 
-    std::string dialogFolder; // where the last file dialog opened
+    std::string dialogFolder;       // where the last file dialog opened
+    std::optional<Kind> dialogKind; // what it filtered for
 
     std::string nameText() const override { return name; }
     void setNameText(const std::string& text) override { name = text; }
@@ -109,14 +115,16 @@ public:
     void setRepeatCountEnabled(bool enabled) override { repeatEnabled = enabled; }
     void setFocus(MacroPageControl control) override { focus = control; }
     void requestRepaint() override { ++repaintRequests; }
-    std::optional<std::string> chooseImportFile(const std::string& folder) override
+    std::optional<std::string> chooseOpenFile(Kind kind, const std::string& folder) override
     {
         dialogFolder = folder;
+        dialogKind = kind;
         return importAnswer;
     }
-    std::optional<std::string> chooseExportFile(const std::string& folder) override
+    std::optional<std::string> chooseSaveFile(Kind kind, const std::string& folder) override
     {
         dialogFolder = folder;
+        dialogKind = kind;
         return exportAnswer;
     }
 

@@ -27,7 +27,7 @@ protected:
     AppPaths paths{"/app"};
     EventList events{store, view, messages};
     MacroRecorder recorder{store, events, view, clock, grab};
-    MacroPagePresenter page{store, events, recorder, view, messages, files, paths};
+    MacroPagePresenter page{store, events, recorder, view, messages, files, paths, view};
 
     MacroPageFixture() { view.menuTarget = &events; }
 

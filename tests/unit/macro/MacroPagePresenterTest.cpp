@@ -56,7 +56,7 @@ TEST_F(MacroPagePresenterTest, NewMacroCreatesOrSelectsByName)
     ASSERT_EQ(view.repeatText, "3");
 
     view.name = "second"; // exists: selected and shown, nothing added
-    page.onButton(2);
+    page.pressButton(2);
     EXPECT_EQ(store.current(), 1);
     EXPECT_EQ(view.macroSelection, 1);
     EXPECT_EQ(view.macroLines.size(), 2u);
@@ -66,7 +66,7 @@ TEST_F(MacroPagePresenterTest, NewMacroCreatesOrSelectsByName)
     view.selectMacroListLine(0);
     page.selectMacro();
     view.name = "新的宏名字也可以很长很长很长很长很长很长"; // 22 units: stored as its first 19
-    page.onButton(2);
+    page.pressButton(2);
     EXPECT_EQ(store.count(), 3);
     EXPECT_EQ(store.current(), 2);
     EXPECT_EQ(view.macroSelection, 2);
@@ -75,7 +75,7 @@ TEST_F(MacroPagePresenterTest, NewMacroCreatesOrSelectsByName)
     EXPECT_TRUE(view.eventLines.empty());
     EXPECT_EQ(view.repeatText, "1"); // not the first macro's 3
     EXPECT_FALSE(view.repeatEnabled);
-    page.onButton(5); // set: the new macro keeps its count of 1
+    page.pressButton(5); // set: the new macro keeps its count of 1
     EXPECT_EQ(store.record(2).repeatCount(), 1);
     EXPECT_EQ(store.record(0).repeatCount(), 3);
 }
@@ -171,7 +171,7 @@ TEST_F(MacroPagePresenterTest, RemovingAMacroSelectsTheOneBefore)
     addMacro(u"c", {{'C', MacroAction::Press, 30}});
     openPage();
     view.selectMacroListLine(0);
-    page.onButton(3);
+    page.pressButton(3);
     EXPECT_EQ(view.macroLines, (Lines{"b", "c"}));
     EXPECT_EQ(view.macroSelection, 0);
     EXPECT_EQ(store.current(), 0);
@@ -179,20 +179,20 @@ TEST_F(MacroPagePresenterTest, RemovingAMacroSelectsTheOneBefore)
     EXPECT_EQ(view.eventLines, Lines{"[↓]B"});
 
     view.selectMacroListLine(1);
-    page.onButton(3);
+    page.pressButton(3);
     EXPECT_EQ(view.macroLines, Lines{"b"});
     EXPECT_EQ(view.name, "b");
 
     view.repeatText = "9";
     view.repeatEnabled = true;
-    page.onButton(3);
+    page.pressButton(3);
     EXPECT_TRUE(view.macroLines.empty());
     EXPECT_EQ(store.count(), 0);
     EXPECT_EQ(view.name, "");
     EXPECT_EQ(view.repeatText, "1");
     EXPECT_FALSE(view.repeatEnabled);
     EXPECT_TRUE(view.eventLines.empty());
-    page.onButton(3); // nothing left to remove
+    page.pressButton(3); // nothing left to remove
     EXPECT_EQ(store.count(), 0);
 }
 
@@ -202,13 +202,13 @@ TEST_F(MacroPagePresenterTest, RemovingDoesNothingWhileRecordingOrWithoutSelecti
     addMacro(u"b");
     openPage();
     view.macroSelection = -1;
-    page.onButton(3);
+    page.pressButton(3);
     EXPECT_EQ(store.count(), 2);
     view.selectMacroListLine(1);
-    page.onButton(4);
-    page.onButton(3);
+    page.pressButton(4);
+    page.pressButton(3);
     EXPECT_EQ(store.count(), 2);
-    page.onButton(4);
+    page.pressButton(4);
 }
 
 TEST_F(MacroPagePresenterTest, ApplyRepeatCountClampsStoresAndSaves)
@@ -231,7 +231,7 @@ TEST_F(MacroPagePresenterTest, ApplyRepeatCountClampsStoresAndSaves)
     for (const auto& c : cases) {
         view.repeatText = c.typed;
         files.writes = 0;
-        page.onButton(5);
+        page.pressButton(5);
         EXPECT_EQ(store.record(1).repeatCount(), c.stored) << c.typed;
         EXPECT_EQ(view.repeatText, c.shown) << c.typed;
         EXPECT_EQ(files.writes, 1);
@@ -246,11 +246,11 @@ TEST_F(MacroPagePresenterTest, ToggleRepeatShowsTheCountOnlyWhileOn)
     addMacro(u"a");
     store.modify([](MacroStoreData& data) { data.records[0].setRepeatCount(5); });
     openPage();
-    page.onButton(6);
+    page.pressButton(6);
     EXPECT_EQ(store.record(0).repeatFlag, 1);
     EXPECT_EQ(view.repeatText, "5");
     EXPECT_TRUE(view.repeatEnabled);
-    page.onButton(6);
+    page.pressButton(6);
     EXPECT_EQ(store.record(0).repeatFlag, 0);
     EXPECT_EQ(view.repeatText, "1");
     EXPECT_FALSE(view.repeatEnabled);
@@ -277,7 +277,7 @@ TEST_F(MacroPagePresenterTest, OnlyRepeatFlagOneShowsAsOn)
         openPage();
         EXPECT_EQ(page.currentMacroRepeats(), c.shownOn) << int{c.flag};
         EXPECT_EQ(view.repeatEnabled, c.shownOn) << int{c.flag};
-        page.onButton(6);
+        page.pressButton(6);
         EXPECT_EQ(store.record(0).repeatFlag, c.toggled) << int{c.flag};
         EXPECT_EQ(page.currentMacroRepeats(), c.toggled == 1) << int{c.flag};
         EXPECT_EQ(view.repeatEnabled, c.toggled == 1) << int{c.flag};
@@ -291,31 +291,31 @@ TEST_F(MacroPagePresenterTest, ImportAndExportGoThroughTheChosenFiles)
 {
     addMacro(u"mine");
     openPage();
-    page.onButton(0); // cancelled
-    page.onButton(1);
+    page.pressButton(0); // cancelled
+    page.pressButton(1);
     EXPECT_EQ(store.count(), 1);
     EXPECT_EQ(files.writes, 0);
 
     view.exportAnswer = "/home/u/out.dat";
-    page.onButton(1);
+    page.pressButton(1);
     MacroStoreData other;
     other.count = 2;
     other.records[0].setName(u"x");
     other.records[1].setName(u"y");
     files.files["/home/u/in.dat"] = MacroFileCodec::fileBytes(other);
     view.importAnswer = "/home/u/in.dat";
-    page.onButton(0);
+    page.pressButton(0);
     EXPECT_EQ(view.macroLines, (Lines{"x", "y"}));
     EXPECT_EQ(view.macroSelection, 1);
     EXPECT_EQ(files.files.count("/app/Macro.dat"), 0u); // imports stay in memory
 
     view.importAnswer = "/home/u/out.dat";
-    page.onButton(0);
+    page.pressButton(0);
     EXPECT_EQ(view.macroLines, Lines{"mine"});
 
     view.importAnswer = "/home/u/gone.dat";
     view.name = "kept";
-    page.onButton(0);
+    page.pressButton(0);
     EXPECT_EQ(messages.shown(), std::vector<std::string>{"找不到配置文件"});
     EXPECT_TRUE(view.macroLines.empty());
     EXPECT_EQ(view.name, "kept");
@@ -327,8 +327,8 @@ TEST_F(MacroPagePresenterTest, AFailedSaveTellsTheUserWhichFile)
     openPage();
     files.failWrites = true;
     view.exportAnswer = "/home/u/out.dat";
-    page.onButton(1); // export
-    page.onButton(5); // repeat count: saves Macro.dat
+    page.pressButton(1); // export
+    page.pressButton(5); // repeat count: saves Macro.dat
     EXPECT_EQ(messages.shown(),
         (std::vector<std::string>{"无法保存 /home/u/out.dat：请检查该文件夹是否存在、可写，磁盘是否已满",
             "无法保存 /app/Macro.dat：请检查该文件夹是否存在、可写，磁盘是否已满"}));
@@ -362,11 +362,11 @@ TEST_F(MacroPagePresenterTest, WhileRecordingKeysAreRecordedBeforeTheFilter)
 {
     addMacro(u"a");
     openPage();
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_TRUE(page.preTranslateKey({WindowMessage::KeyDown, 27}));
     EXPECT_FALSE(page.preTranslateKey({WindowMessage::KeyUp, 'Z'})); // ignored release: standard handling
     EXPECT_TRUE(page.preTranslateKey({WindowMessage::SysKeyDown, 121}));
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(store.record(0).eventCount, 2);
     EXPECT_EQ(view.eventLines, (Lines{"[↓]ESCAPE", "    0ms", "[↓]F10"}));
 }
@@ -375,25 +375,27 @@ TEST_F(MacroPagePresenterTest, RightClicksAreIgnoredWhileRecording)
 {
     addMacro(u"a", {{'A', MacroAction::Press, 30}});
     openPage();
-    page.onButton(4);
+    page.pressButton(4);
     rightClickLine(0);
     EXPECT_TRUE(view.menusShown.empty());
-    page.onButton(4);
+    page.pressButton(4);
     rightClickLine(0);
     EXPECT_EQ(view.menusShown.size(), 1u);
 }
 
-TEST_F(MacroPagePresenterTest, MacroFileDialogsOpenInTheDataFolder)
+TEST_F(MacroPagePresenterTest, MacroFilesAreChosenInTheDataFolder)
 {
     // An installed copy keeps the user's files apart from the program.
     const AppPaths installed("/usr/lib/zerrat-z3", "/home/u/.config/zerrat-z3");
-    MacroPagePresenter installedPage{store, events, recorder, view, messages, files, installed};
+    MacroPagePresenter installedPage{store, events, recorder, view, messages, files, installed, view};
     addMacro(u"mine");
     installedPage.refillMacroList();
     for (const int button : {0, 1}) {
         view.dialogFolder.clear();
-        installedPage.onButton(button);
+        view.dialogKind.reset();
+        installedPage.pressButton(button);
         EXPECT_EQ(view.dialogFolder, "/home/u/.config/zerrat-z3") << button;
+        EXPECT_EQ(view.dialogKind, FileChooser::Kind::Macro) << button;
     }
 }
 

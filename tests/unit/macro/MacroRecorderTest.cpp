@@ -1,5 +1,6 @@
 #include "MacroPageFixture.h"
 
+#include <functional>
 #include <vector>
 
 namespace z3 {
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(MacroRecorderTest, StartingClearsTheMacroAndGrabsTheKeyboard)
 {
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_TRUE(recorder.active());
     EXPECT_TRUE(grab.grabbed);
     EXPECT_EQ(view.focus, MacroPageControl::EventList);
@@ -54,7 +55,7 @@ TEST_F(MacroRecorderTest, StartingClearsTheMacroAndGrabsTheKeyboard)
     EXPECT_EQ(view.repeatText, "1");
     EXPECT_FALSE(view.repeatEnabled);
     EXPECT_EQ(store.record(1).eventCount, 0); // plays nothing while recording
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_FALSE(recorder.active());
     EXPECT_FALSE(grab.grabbed);
     const MacroRecord record = store.record(1);
@@ -71,17 +72,17 @@ TEST_F(MacroRecorderTest, StartingKeepsANameWithAnUnpairedSurrogate)
     const std::u16string name = {u'n', 0xD800, u'x'};
     store.modify([&](MacroStoreData& data) { data.records[1].setName(name); });
     view.macroLines[1] = "n\xEF\xBF\xBDx"; // what a widget shows: U+FFFD
-    page.onButton(4);
-    page.onButton(4);
+    page.pressButton(4);
+    page.pressButton(4);
     EXPECT_EQ(store.record(1).nameView(), name);
 }
 
 TEST_F(MacroRecorderTest, AHeldKeyRecordsOnePressAndOneRelease)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{kDown, 'A'}, {kDown, 'A'}, {kDown, 'A'}}, 50); // auto-repeat
     send({{kUp, 'A'}}, 350);
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(recorded(), (std::vector<MacroEvent>{{'A', 1, 450}, {'A', 2, 30}}));
     EXPECT_EQ(view.eventLines, (Lines{"[↓]A", "    450ms", "[↑]A"}));
     EXPECT_EQ(view.eventSelection, 2); // the last line while recording
@@ -91,10 +92,10 @@ TEST_F(MacroRecorderTest, AHeldKeyRecordsOnePressAndOneRelease)
 
 TEST_F(MacroRecorderTest, OverlappingKeysAndAltCombinationsKeepTheirOrder)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{kDown, 'A'}, {kDown, 'B'}, {kUp, 'A'}, {kUp, 'B'}, {kSysDown, 0xA4}, {kSysDown, 'X'},
         {kSysUp, 'X'}, {kUp, 0xA4}});
-    page.onButton(4);
+    page.pressButton(4);
     const std::vector<MacroEvent> expected = {{'A', 1, 100}, {'B', 1, 100}, {'A', 2, 100}, {'B', 2, 100},
         {0xA4, 1, 100}, {'X', 1, 100}, {'X', 2, 100}, {0xA4, 2, 30}};
     EXPECT_EQ(recorded(), expected);
@@ -103,29 +104,29 @@ TEST_F(MacroRecorderTest, OverlappingKeysAndAltCombinationsKeepTheirOrder)
 
 TEST_F(MacroRecorderTest, ReleasesOfKeysNotPressedDuringTheRecordingAreIgnored)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{kUp, 'Z'}, {kDown, 'A'}, {kUp, 'Z'}, {kUp, 'A'}, {kUp, 'A'}});
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(recorded(), (std::vector<MacroEvent>{{'A', 1, 200}, {'A', 2, 30}}));
 }
 
 TEST_F(MacroRecorderTest, OnlyTheLowEightBitsOfTheKeyAreKept)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{kDown, 0x141}, {kUp, 0x241}});
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(recorded(), (std::vector<MacroEvent>{{'A', 1, 100}, {'A', 2, 30}}));
 }
 
 TEST_F(MacroRecorderTest, ATenthHeldKeyIsRecordedButNotTracked)
 {
-    page.onButton(4);
+    page.pressButton(4);
     for (uint32_t key = 'A'; key < 'A' + 10; ++key)
         send({{kDown, key}});
     EXPECT_EQ(recorder.heldCount(), 9);
     EXPECT_EQ(recorder.heldKeys().back(), 'I');
     send({{kUp, 'J'}, {kUp, 'C'}});
-    page.onButton(4);
+    page.pressButton(4);
     const auto steps = recorded();
     ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[9], (MacroEvent{'J', 1, 200})); // the ignored release adds its time
@@ -135,25 +136,25 @@ TEST_F(MacroRecorderTest, ATenthHeldKeyIsRecordedButNotTracked)
 
 TEST_F(MacroRecorderTest, PressesStopAt108AndStepsAt216)
 {
-    page.onButton(4);
+    page.pressButton(4);
     // 108 presses of distinct codes (nine held at most), each released at once.
     for (int i = 0; i < 108; ++i)
         send({{kDown, static_cast<uint32_t>(i + 1)}, {kUp, static_cast<uint32_t>(i + 1)}}, 1);
     EXPECT_EQ(recorder.stepCount(), 216);
     send({{kDown, 200}});
     EXPECT_EQ(recorder.stepCount(), 216);
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(store.record(1).eventCount, 216);
 
     // With 108 presses shown, presses are dropped but releases of held keys still count.
-    page.onButton(4);
+    page.pressButton(4);
     for (int i = 0; i < 108; ++i)
         send({{kDown, static_cast<uint32_t>(i % 2 ? 'A' : 'B')}}, 1);
     EXPECT_EQ(events.state().pressCount, 108);
     send({{kDown, 'C'}, {kUp, 'A'}, {kUp, 'B'}, {kUp, 'C'}}, 1);
     EXPECT_EQ(recorder.stepCount(), 110);
     EXPECT_EQ(events.state().releaseCount, 2);
-    page.onButton(4);
+    page.pressButton(4);
 }
 
 TEST_F(MacroRecorderTest, PausesAreMeasuredAcrossMidnightAndCapped)
@@ -170,36 +171,36 @@ TEST_F(MacroRecorderTest, PausesAreMeasuredAcrossMidnightAndCapped)
         {5000, 5000, 0},
     };
     for (const auto& c : cases) {
-        page.onButton(4);
+        page.pressButton(4);
         clock.now = c.first;
         page.preTranslateKey({kDown, 'A'});
         clock.now = c.second;
         page.preTranslateKey({kUp, 'A'});
-        page.onButton(4);
+        page.pressButton(4);
         EXPECT_EQ(recorded().at(0).delayMs, c.pause) << c.first << " -> " << c.second;
     }
 }
 
 TEST_F(MacroRecorderTest, ASingleStepKeepsAPauseOfZero)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{kDown, 'A'}});
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(recorded(), (std::vector<MacroEvent>{{'A', 1, 0}}));
 }
 
 TEST_F(MacroRecorderTest, OtherMessagesAreLeftAlone)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{WindowMessage::Char, 'a'}, {0x200, 1}, {kDown, 'A'}});
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(recorded().size(), 1u);
 }
 
 TEST_F(MacroRecorderTest, AnEmptyMacroListDoesNothing)
 {
     view.clearMacroList();
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_FALSE(recorder.active());
     EXPECT_EQ(grab.grabs, 0);
     EXPECT_EQ(store.record(1).eventCount, 1);
@@ -207,12 +208,12 @@ TEST_F(MacroRecorderTest, AnEmptyMacroListDoesNothing)
 
 TEST_F(MacroRecorderTest, ARecordingStopsEvenAfterTheListWasEmptied)
 {
-    page.onButton(4);
+    page.pressButton(4);
     send({{kDown, 'A'}});
     view.importAnswer = "/nowhere.dat";
-    page.onButton(0); // a missing file empties the store and the list
+    page.pressButton(0); // a missing file empties the store and the list
     ASSERT_TRUE(view.macroLines.empty());
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_FALSE(recorder.active());
     EXPECT_FALSE(grab.grabbed);
 }
@@ -234,7 +235,7 @@ TEST_F(MacroRecorderTest, ARecordingEndedFromOutsideFreesTheKeyboard)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int grabs = grab.grabs;
-        page.onButton(4);
+        page.pressButton(4);
         send({{kDown, 'A'}, {kUp, 'A'}});
         (recorder.*c.end)();
         EXPECT_FALSE(recorder.active());
@@ -244,10 +245,10 @@ TEST_F(MacroRecorderTest, ARecordingEndedFromOutsideFreesTheKeyboard)
         (recorder.*c.end)(); // idle: nothing
         EXPECT_EQ(store.record(1).eventCount, c.steps);
         EXPECT_EQ(grab.grabs, grabs + 1);
-        page.onButton(4); // a new recording starts normally
+        page.pressButton(4); // a new recording starts normally
         EXPECT_TRUE(recorder.active());
         EXPECT_TRUE(grab.grabbed);
-        page.onButton(4);
+        page.pressButton(4);
     }
 }
 
@@ -265,15 +266,47 @@ TEST_F(MacroRecorderTest, TheGrabIsReleasedWhenTheRecorderGoesAway)
 TEST_F(MacroRecorderTest, RecordsIntoTheSelectedMacroWhateverIsSelectedLater)
 {
     view.selectMacroListLine(0);
-    page.onButton(4);
+    page.pressButton(4);
     view.selectMacroListLine(1);
     page.selectMacro();
     send({{kDown, 'A'}});
-    page.onButton(4);
+    page.pressButton(4);
     EXPECT_EQ(recorder.target(), 0);
     EXPECT_EQ(store.record(0).eventCount, 1);
     EXPECT_EQ(store.record(1).eventCount, 1);
     EXPECT_EQ(store.record(1).eventKeys[0].code, 'Q');
+}
+
+// The main window's presenter ends a recording through the page's
+// commands: leaving the page and hiding the window keep the steps, the
+// program's end does not; the paint state follows the recording.
+TEST_F(MacroRecorderTest, TheWindowsCommandsEndARecordingAndItsPaintState)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        int keptSteps;
+        bool controlsRemain;
+    };
+    const Case cases[] = {
+        {"page left", [this] { page.destroyControls(); }, 2, false},
+        {"window hidden", [this] { page.stopRecording(); }, 2, true},
+        {"program ends", [this] { page.abandonRecording(); }, 0, true},
+    };
+    for (const auto& c : cases) {
+        page.createControls();
+        page.pressButton(4);
+        send({{kDown, 'A'}, {kUp, 'A'}});
+        const WindowViewState::Macro during = page.paintState();
+        EXPECT_TRUE(during.recording) << c.name;
+        EXPECT_EQ(during.pressCount, 1) << c.name;
+        EXPECT_EQ(during.releaseCount, 1) << c.name;
+        c.end();
+        EXPECT_FALSE(page.paintState().recording) << c.name;
+        EXPECT_FALSE(grab.grabbed) << c.name;
+        EXPECT_EQ(store.record(1).eventCount, c.keptSteps) << c.name;
+        EXPECT_EQ(view.controlsExist, c.controlsRemain) << c.name;
+    }
 }
 
 } // namespace

@@ -23,7 +23,13 @@ protected:
     SkinLayouts layouts = test::gridLayouts();
     ConfigModel model;
     test::RecordingView view;
-    MainPresenter presenter{layouts, model, view, view};
+    MainPresenter presenter{layouts, model, view, view, view, "/data"};
+
+    MainPresenterTest()
+    {
+        presenter.setMacroPage(&view);
+        presenter.setFileChooser(&view);
+    }
 
     void onPage(Page page) { model.currentPage = static_cast<uint8_t>(page); }
     void press(Point at) { presenter.pressed(at.x, at.y); }
@@ -84,8 +90,10 @@ TEST_F(MainPresenterTest, PressTable)
     };
     const Case cases[] = {
         {"main: save", Page::Main, mainRegion(0), {"closeMenus", "save"}},
-        {"main: import", Page::Main, mainRegion(14), {"closeMenus", "chooseOpen", "import /tmp/chosen.ini"}},
-        {"main: export", Page::Main, mainRegion(15), {"closeMenus", "chooseSave", "export /tmp/chosen.ini"}},
+        {"main: import", Page::Main, mainRegion(14),
+            {"closeMenus", "chooseOpen ini /data", "import /tmp/chosen.ini"}},
+        {"main: export", Page::Main, mainRegion(15),
+            {"closeMenus", "chooseSave ini /data", "export /tmp/chosen.ini"}},
         {"main: to advanced", Page::Main, mainRegion(10), {"closeMenus", "createControls", "refill"}},
         {"main: to colour", Page::Main, mainRegion(11), {"closeMenus", "ledPreview"}},
         {"main: own tab", Page::Main, mainRegion(9), {"closeMenus"}},
@@ -122,12 +130,12 @@ TEST_F(MainPresenterTest, ReleaseTable)
         Calls expected;
     };
     const Case cases[] = {
-        {"store level and hide", mainRegion(2), {"storeLevel", "hide"}},
+        {"store level and hide", mainRegion(2), {"storeLevel", "stopRecording", "hide"}},
         {"apply", mainRegion(3), {"apply"}},
         {"profile 1", mainRegion(4), {"profile 1"}},
         {"profile 5", mainRegion(8), {"profile 5"}},
-        {"minimise", mainRegion(12), {"minimise"}},
-        {"hide", mainRegion(13), {"hide"}},
+        {"minimise", mainRegion(12), {"stopRecording", "minimise"}},
+        {"hide", mainRegion(13), {"stopRecording", "hide"}},
         {"reset, after the question", mainRegion(16), {kResetAsked, "reset"}},
         {"save acts on press", mainRegion(0), {}},
         {"no region", kNowhere, {}},
@@ -150,7 +158,7 @@ TEST_F(MainPresenterTest, ReleaseActsOnTheRegionUnderThePointerAtReleaseTime)
     press(mainRegion(3));
     view.calls.clear();
     release(mainRegion(12));
-    EXPECT_EQ(view.calls, Calls{"minimise"});
+    EXPECT_EQ(view.calls, (Calls{"stopRecording", "minimise"}));
 }
 
 TEST_F(MainPresenterTest, HidingAndMinimisingForgetTheMainHover)
@@ -211,7 +219,43 @@ TEST_F(MainPresenterTest, CancelledFileDialogChangesNothing)
     view.fileAnswer.reset();
     press(mainRegion(14));
     press(mainRegion(15));
-    EXPECT_EQ(view.calls, (Calls{"closeMenus", "chooseOpen", "closeMenus", "chooseSave"}));
+    EXPECT_EQ(
+        view.calls, (Calls{"closeMenus", "chooseOpen ini /data", "closeMenus", "chooseSave ini /data"}));
+}
+
+// The macro page and the file chooser are plug-ins: without them their
+// regions and steps do nothing, and the rest of each action still runs.
+TEST_F(MainPresenterTest, WithoutTheMacroPageOrTheChooserTheirStepsAreSkipped)
+{
+    presenter.setMacroPage(nullptr);
+    presenter.setFileChooser(nullptr);
+    struct Case {
+        const char* name;
+        Page page;
+        Point at;
+        bool pressOnly;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {"import", Page::Main, mainRegion(14), true, {"closeMenus"}},
+        {"export", Page::Main, mainRegion(15), true, {"closeMenus"}},
+        {"to advanced", Page::Main, mainRegion(10), true, {"closeMenus"}},
+        {"macro button", Page::Advanced, advancedRegion(4), true, {}},
+        {"advanced to colour", Page::Advanced, mainRegion(11), true, {"ledPreview"}},
+        {"advanced to main", Page::Advanced, mainRegion(9), true, {"blink"}},
+        {"minimise", Page::Main, mainRegion(12), false, {"closeMenus", "minimise"}},
+        {"hide", Page::Main, mainRegion(13), false, {"closeMenus", "hide"}},
+        {"reset on the advanced page", Page::Advanced, mainRegion(16), false, {kResetAsked, "reset"}},
+    };
+    for (const auto& c : cases) {
+        onPage(c.page);
+        view.calls.clear();
+        if (c.pressOnly)
+            press(c.at);
+        else
+            click(c.at);
+        EXPECT_EQ(view.calls, c.expected) << c.name;
+    }
 }
 
 TEST_F(MainPresenterTest, FunctionMenuOpensUnderItsRegionAfterTheWarningWhenNeeded)

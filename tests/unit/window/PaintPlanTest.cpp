@@ -81,7 +81,7 @@ TEST_F(PaintPlanTest, SharedRegionsShowTheProfileTheTabAndTheHover)
     };
     for (const auto& c : cases) {
         view.page = c.page;
-        view.hoverMain = c.hover;
+        view.hover.main = c.hover;
         view.pressed = c.pressed;
         EXPECT_EQ(shownFrom(layouts.main, c.region), c.expected) << c.name;
     }
@@ -136,7 +136,7 @@ TEST_F(PaintPlanTest, ButtonLabelsShowFunctionsOrMacroNamesIndentedAndRedWhenHov
     model.buttonFunctionCode[6] = 52;
     view.macroNames = {"a", "连发", "vacated", "", "", "", "", "", "", "", "", "last"};
     view.macroCount = 2; // slot 2 was left by a deleted macro
-    view.hoverMain = 18;
+    view.hover.main = 18;
     auto p = plan();
     const auto* first = labelAt(layouts.main[17], p);
     EXPECT_EQ(first->text, "f7");
@@ -193,11 +193,11 @@ TEST_F(PaintPlanTest, AdvancedPageShowsRecordingRepeatAndCounts)
     view.page = Page::Advanced;
     EXPECT_EQ(lastCopyAt(layouts.advanced[4]), std::nullopt);
     EXPECT_EQ(labelAt(layouts.advanced[4], plan())->text, "录制");
-    view.recording = true;
-    view.currentMacroRepeats = true;
-    view.pressCount = 12;
-    view.releaseCount = 3;
-    view.hoverAdvanced = 2;
+    view.macro.recording = true;
+    view.macro.currentMacroRepeats = true;
+    view.macro.pressCount = 12;
+    view.macro.releaseCount = 3;
+    view.hover.advanced = 2;
     const auto p = plan();
     EXPECT_EQ(lastCopyAt(layouts.advanced[4]), Picture::Down);
     EXPECT_EQ(lastCopyAt(layouts.advanced[6]), Picture::Down);

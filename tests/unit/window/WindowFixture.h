@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/io/FileChooser.h"
+#include "core/macro/MacroPageCommands.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/MainView.h"
+#include "core/window/PageWorkers.h"
 
 #include <string>
 #include <vector>
@@ -50,9 +53,14 @@ inline Point advancedRegion(int k)
 }
 inline constexpr Point kNowhere{5, 700};
 
-// Records what the presenter asks of the window and of the configuration,
-// one line per call, in order.
-class RecordingView final : public MainView, public MainCommands {
+// Records what the presenter asks of the window, the configuration, the
+// macro page, the page animations and the file chooser, one line per call,
+// in order.
+class RecordingView final : public MainView,
+                            public MainCommands,
+                            public MacroPageCommands,
+                            public PageWorkers,
+                            public FileChooser {
 public:
     std::vector<std::string> calls;
     int repaintsNow = 0;
@@ -76,22 +84,36 @@ public:
     {
         calls.push_back("menu " + std::to_string(button) + " under " + rectText(anchor));
     }
-    void createPageControls() override { calls.push_back("createControls"); }
-    void destroyPageControls() override { calls.push_back("destroyControls"); }
-    void refillMacroList() override { calls.push_back("refill"); }
-    void pressMacroButton(int32_t region) override { calls.push_back("macro " + std::to_string(region)); }
-    void startPromptBlink() override { calls.push_back("blink"); }
-    void startLedPreview() override { calls.push_back("ledPreview"); }
     bool confirm(std::string_view question) override
     {
         calls.push_back("confirm " + std::string(question));
         return confirmAnswer;
     }
-    std::optional<std::string> chooseFile(FileRole role) override
+
+    // MacroPageCommands
+    void createControls() override { calls.push_back("createControls"); }
+    void destroyControls() override { calls.push_back("destroyControls"); }
+    void refillMacroList() override { calls.push_back("refill"); }
+    void pressButton(int32_t region) override { calls.push_back("macro " + std::to_string(region)); }
+    void stopRecording() override { calls.push_back("stopRecording"); }
+    WindowViewState::Macro paintState() const override { return {}; }
+
+    // PageWorkers
+    void startPromptBlink() override { calls.push_back("blink"); }
+    void startLedPreview() override { calls.push_back("ledPreview"); }
+
+    // FileChooser: the kind and the folder are part of the line.
+    std::optional<std::string> chooseOpenFile(Kind kind, const std::string& folder) override
     {
-        calls.push_back(role == FileRole::OpenProfile ? "chooseOpen" : "chooseSave");
+        calls.push_back("chooseOpen " + kindText(kind) + " " + folder);
         return fileAnswer;
     }
+    std::optional<std::string> chooseSaveFile(Kind kind, const std::string& folder) override
+    {
+        calls.push_back("chooseSave " + kindText(kind) + " " + folder);
+        return fileAnswer;
+    }
+    static std::string kindText(Kind kind) { return kind == Kind::Profile ? "ini" : "dat"; }
 
     void saveProfile() override { calls.push_back("save"); }
     void storeLevelAndReloadApplied() override { calls.push_back("storeLevel"); }
