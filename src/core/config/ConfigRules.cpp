@@ -1,5 +1,6 @@
 #include "core/config/ConfigRules.h"
 
+#include "core/config/FunctionCodes.h"
 #include "core/text/UserTexts.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ int32_t dpiStageRegion(int stage, int value)
 void applyLeftButtonRule(ConfigModel& model)
 {
     for (int button = 1; button <= kButtonCount; ++button) {
-        if (model.buttonFunctionCode[button] == 1)
+        if (model.buttonFunctionCode[button] == kLeftClickCode)
             return;
     }
     constexpr int kFirstButtonSlot = 17;
@@ -29,7 +30,7 @@ void applyLeftButtonRule(ConfigModel& model)
         heir = kButtonCount;
     else if (edited >= 1 && edited < kButtonCount)
         heir = edited + 1;
-    model.buttonFunctionCode[heir] = 1;
+    model.buttonFunctionCode[heir] = kLeftClickCode;
 }
 
 void toggleStageEnabled(ConfigModel& model, int stage)

@@ -1,5 +1,6 @@
 #include "core/device/HostActionThread.h"
 
+#include "core/config/FunctionCodes.h"
 #include "core/device/InputReport.h"
 #include "core/device/MacroPlayback.h"
 #include "core/device/MouseIds.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr auto kLoopPause = std::chrono::milliseconds(2);
 constexpr auto kShortcutHold = std::chrono::milliseconds(20);
-constexpr int32_t kFirstMacroCode = 41;
 
 struct Shortcut {
     int32_t code;
@@ -123,12 +123,10 @@ void HostActionThread::performButton(int button, HostInput& input)
         return;
     }
     const int32_t code = model.buttonFunctionCode[button];
-    // The subtraction happens in 64 bits: a hand-edited code near INT32_MIN
-    // must not overflow.
-    const int64_t macro = int64_t{code} - kFirstMacroCode;
-    if (macro >= 0 && macro < m_services.macros.count()) {
-        const MacroRecord record = m_services.macros.record(static_cast<int>(macro));
-        announce("macro " + std::to_string(macro + 1));
+    const std::optional<int> macro = macroSlotOf(code);
+    if (macro && *macro < m_services.macros.count()) {
+        const MacroRecord record = m_services.macros.record(*macro);
+        announce("macro " + std::to_string(*macro + 1));
         playMacro(record, input, *m_clock);
         return;
     }

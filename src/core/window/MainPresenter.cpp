@@ -1,6 +1,7 @@
 #include "core/window/MainPresenter.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/config/FunctionCodes.h"
 #include "core/text/UserTexts.h"
 #include "core/window/MainRegions.h"
 
@@ -93,7 +94,7 @@ void MainPresenter::openFunctionMenu(int32_t region)
     // Warn when the edited button is the only one left with the left click.
     bool warn = true;
     for (int n = 1; n <= kButtonCount; ++n)
-        if (n != button && m_model.buttonFunctionCode[n] == 1)
+        if (n != button && m_model.buttonFunctionCode[n] == kLeftClickCode)
             warn = false;
     if (warn && !m_view.confirmLeftButtonWarning(anchor))
         return;
