@@ -2,6 +2,7 @@
 
 #include "SkinGeometry.h"
 #include "core/config/ConfigRules.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
@@ -20,14 +21,12 @@
 namespace z3::skin_builder {
 namespace {
 
-constexpr int kNone = 255;
-
 // The state a screenshot shows.
 struct Scene {
     int page = 0; // 0 main, 1 advanced, 2 colour
-    int hoverMain = kNone;
-    int hoverColour = kNone;
-    int hoverAdvanced = kNone;
+    int hoverMain = kNoRegion;
+    int hoverColour = kNoRegion;
+    int hoverAdvanced = kNoRegion;
     bool pressed = false;
     int profile = 1;
     std::array<int, 6> codes{1, 2, 3, 4, 5, 6};
@@ -174,7 +173,7 @@ QImage Composer::warning(int hover) const
     const QImage over = load(skin_files::kWarningOver);
     const auto& regions = warningGeometry();
     QPainter p(&canvas);
-    if (hover == 0 || hover == 1)
+    if (hover == warning_region::kContinue || hover == warning_region::kCancel)
         p.drawImage(regions[static_cast<size_t>(hover)].rect.topLeft(), over,
             regions[static_cast<size_t>(hover)].rect);
     QFont font("Consolas");
@@ -204,9 +203,9 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
         Scene scene;
     };
     Scene hoverButton;
-    hoverButton.hoverMain = 18;
+    hoverButton.hoverMain = main_region::kFirstButton + 1;
     Scene pressedApply;
-    pressedApply.hoverMain = 3;
+    pressedApply.hoverMain = main_region::kApply;
     pressedApply.pressed = true;
     Scene prompt;
     prompt.driverRunning = false;
@@ -218,35 +217,35 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     prompt.enabled = {true, false, true, true};
     prompt.values = {1, 3, 4, 0};
     prompt.wheel = 1;
-    prompt.hoverMain = 55;
+    prompt.hoverMain = dpiStageRegion(3, 0);
     Scene promptDim = prompt;
     promptDim.blinkOn = false;
-    promptDim.hoverMain = 28;
+    promptDim.hoverMain = main_region::kFirstStageToggle + 1;
     Scene advanced;
     advanced.page = 1;
-    advanced.hoverAdvanced = 2;
+    advanced.hoverAdvanced = advanced_region::kNewMacro;
     Scene recording;
     recording.page = 1;
     recording.recording = true;
     recording.repeat = true;
     recording.presses = 12;
     recording.releases = 11;
-    recording.hoverAdvanced = 4;
-    recording.hoverMain = 10;
+    recording.hoverAdvanced = advanced_region::kRecord;
+    recording.hoverMain = main_region::kAdvancedTab;
     Scene colour;
     colour.page = 2;
-    colour.hoverColour = 1;
+    colour.hoverColour = colour_region::kFirstLedMode + 1;
     colour.led = 2;
     colour.ledColour = 1;
     Scene colourDark = colour;
     colourDark.ledDark = true;
-    colourDark.hoverColour = kNone;
-    colourDark.hoverMain = 16;
+    colourDark.hoverColour = kNoRegion;
+    colourDark.hoverMain = main_region::kReset;
     colourDark.pressed = true;
     Scene colourBlue = colour;
     colourBlue.ledColour = 0;
     colourBlue.led = 0;
-    colourBlue.hoverColour = 3;
+    colourBlue.hoverColour = colour_region::kLastLedMode;
     colourBlue.pressed = true;
     Scene colourRed = colour;
     colourRed.ledColour = 2;
@@ -275,8 +274,8 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
         ok = composer.page(shot.scene).save(previewDir + "/" + shot.name) && ok;
     ok = composer.menus(7, 3, false).save(previewDir + "/menu_category.png") && ok;
     ok = composer.menus(3, 8, true).save(previewDir + "/menu_pressed.png") && ok;
-    ok = composer.warning(0).save(previewDir + "/warning_hover_first.png") && ok;
-    ok = composer.warning(1).save(previewDir + "/warning_hover_second.png") && ok;
+    ok = composer.warning(warning_region::kContinue).save(previewDir + "/warning_hover_first.png") && ok;
+    ok = composer.warning(warning_region::kCancel).save(previewDir + "/warning_hover_second.png") && ok;
     return ok;
 }
 

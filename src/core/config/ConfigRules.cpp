@@ -7,6 +7,15 @@
 
 namespace z3 {
 
+// The main layout has one region per button, stage and slider position.
+static_assert(main_region::kLastButton - main_region::kFirstButton + 1 == kButtonCount);
+static_assert(main_region::kLastProfile - main_region::kFirstProfile + 1 == kProfileCount);
+static_assert(main_region::kLastStageToggle - main_region::kFirstStageToggle + 1 == kStageCount);
+static_assert(main_region::kLastStageSelect - main_region::kFirstStageSelect + 1 == kStageCount);
+static_assert(
+    main_region::kLastStageValue - main_region::kFirstStageValue + 1 == kStageCount * kStageValueCount);
+static_assert(main_region::kPromptIndicatorBase + kButtonCount < main_region::kCount);
+
 int activeStage(const ConfigModel& model)
 {
     return std::clamp<int32_t>(model.dpiLevel, 0, kStageCount - 1) + 1;
@@ -14,7 +23,7 @@ int activeStage(const ConfigModel& model)
 
 int32_t dpiStageRegion(int stage, int value)
 {
-    return kFirstStageValueRegion + kStageValueCount * (stage - 1) + value;
+    return main_region::kFirstStageValue + kStageValueCount * (stage - 1) + value;
 }
 
 void applyLeftButtonRule(ConfigModel& model)
@@ -23,8 +32,7 @@ void applyLeftButtonRule(ConfigModel& model)
         if (model.buttonFunctionCode[button] == kLeftClickCode)
             return;
     }
-    constexpr int kFirstButtonSlot = 17;
-    const int edited = model.editedButtonSlot - kFirstButtonSlot + 1;
+    const int edited = model.editedButtonSlot - main_region::kFirstButton + 1;
     int heir = 1;
     if (edited == kButtonCount)
         heir = kButtonCount;
@@ -63,7 +71,7 @@ void selectActiveStage(ConfigModel& model, int stage)
 
 void setStageValueFromRegion(ConfigModel& model, int region)
 {
-    const int offset = region - kFirstStageValueRegion;
+    const int offset = region - main_region::kFirstStageValue;
     if (offset < 0 || offset >= kStageCount * kStageValueCount)
         return;
     const int stage = offset / kStageValueCount + 1;
@@ -73,16 +81,15 @@ void setStageValueFromRegion(ConfigModel& model, int region)
 
 bool pressDpiRegion(ConfigModel& model, int region)
 {
-    if (region >= kFirstStageToggleRegion && region < kFirstStageToggleRegion + kStageCount) {
-        toggleStageEnabled(model, region - kFirstStageToggleRegion + 1);
+    if (region >= main_region::kFirstStageToggle && region <= main_region::kLastStageToggle) {
+        toggleStageEnabled(model, region - main_region::kFirstStageToggle + 1);
         return true;
     }
-    if (region >= kFirstStageSelectRegion && region < kFirstStageSelectRegion + kStageCount) {
-        selectActiveStage(model, region - kFirstStageSelectRegion + 1);
+    if (region >= main_region::kFirstStageSelect && region <= main_region::kLastStageSelect) {
+        selectActiveStage(model, region - main_region::kFirstStageSelect + 1);
         return true;
     }
-    if (region >= kFirstStageValueRegion
-        && region < kFirstStageValueRegion + kStageCount * kStageValueCount) {
+    if (region >= main_region::kFirstStageValue && region <= main_region::kLastStageValue) {
         setStageValueFromRegion(model, region);
         return true;
     }

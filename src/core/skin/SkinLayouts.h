@@ -11,10 +11,11 @@ namespace z3 {
 
 // The layout sets a skin gives the main window and its popups. Missing rows
 // leave a region at 0, 0, 0, 0 with an empty label (never hit, draws nothing).
-using MainLayout = std::array<HitRegion, 80>;     // skin_main.ini BUTTONPOS 0..79
-using ColourLayout = std::array<HitRegion, 12>;   // skin_color.ini BUTTONPOS 0..11
-using AdvancedLayout = std::array<HitRegion, 14>; // skin_advance.ini BUTTONPOS 0..13
-using WarningLayout = std::array<HitRegion, 3>;   // LBWarning.ini BUTTONPOS 0..2
+// The regions' roles are in LayoutRegions.h.
+using MainLayout = std::array<HitRegion, main_region::kCount>;         // skin_main.ini BUTTONPOS 0..79
+using ColourLayout = std::array<HitRegion, colour_region::kCount>;     // skin_color.ini BUTTONPOS 0..11
+using AdvancedLayout = std::array<HitRegion, advanced_region::kCount>; // skin_advance.ini BUTTONPOS 0..13
+using WarningLayout = std::array<HitRegion, warning_region::kCount>;   // LBWarning.ini BUTTONPOS 0..2
 
 // Label per button function code 0..54 (skin_main.ini FUN_STRING 1..54;
 // code 0 has no key and stays empty).

@@ -2,8 +2,8 @@
 
 #include "core/config/ConfigRules.h"
 #include "core/config/FunctionCodes.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/text/UserTexts.h"
-#include "core/window/MainRegions.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "core/window/MainPresenter.h"
 
 #include "WindowFixture.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/text/UserTexts.h"
-#include "core/window/MainRegions.h"
 
 #include <gtest/gtest.h>
 
