@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/macro/MacroPageControl.h"
 #include "core/skin/HitRegion.h"
 
 #include <array>
@@ -21,18 +22,17 @@ using WarningLayout = std::array<HitRegion, warning_region::kCount>;   // LBWarn
 // code 0 has no key and stays empty).
 using FunctionLabels = std::array<std::string, 55>;
 
-// The four child controls of the macro page, in the order they are created.
-enum class PageControl : uint8_t { RepeatCountEdit, MacroNameEdit, MacroListBox, EventListBox };
-inline constexpr size_t kPageControlCount = 4;
-
-// Window control id of each page control (indexed by PageControl).
-inline constexpr std::array<int32_t, kPageControlCount> kPageControlIds = {10004, 10000, 10001, 10002};
+// Window control id of each macro page control (indexed by MacroPageControl).
+inline constexpr std::array<int32_t, kMacroPageControlCount> kPageControlIds = {10004, 10000, 10001, 10002};
 
 struct PageControlRects {
-    std::array<ControlRect, kPageControlCount> rects{};
+    std::array<ControlRect, kMacroPageControlCount> rects{};
 
-    const ControlRect& operator[](PageControl control) const { return rects[static_cast<size_t>(control)]; }
-    ControlRect& operator[](PageControl control) { return rects[static_cast<size_t>(control)]; }
+    const ControlRect& operator[](MacroPageControl control) const
+    {
+        return rects[static_cast<size_t>(control)];
+    }
+    ControlRect& operator[](MacroPageControl control) { return rects[static_cast<size_t>(control)]; }
 };
 
 // Everything the main window's start-up reads from the layout files.
