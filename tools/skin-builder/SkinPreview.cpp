@@ -23,7 +23,7 @@ namespace {
 
 // The state a screenshot shows.
 struct Scene {
-    int page = 0; // 0 main, 1 advanced, 2 colour
+    Page page = Page::Main;
     int hoverMain = kNoRegion;
     int hoverColour = kNoRegion;
     int hoverAdvanced = kNoRegion;
@@ -43,7 +43,7 @@ struct Scene {
     int presses = 0;
     int releases = 0;
     bool ledDark = false;
-    int ledColour = 1;
+    LedColour ledColour = LedColour::Pink;
 };
 
 class Composer {
@@ -107,7 +107,7 @@ QImage Composer::page(const Scene& s) const
     model.promptBlinkOn = s.blinkOn;
 
     WindowViewState view;
-    view.page = static_cast<Page>(s.page);
+    view.page = s.page;
     view.hoverMain = s.hoverMain;
     view.hoverColour = s.hoverColour;
     view.hoverAdvanced = s.hoverAdvanced;
@@ -222,10 +222,10 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     promptDim.blinkOn = false;
     promptDim.hoverMain = main_region::kFirstStageToggle + 1;
     Scene advanced;
-    advanced.page = 1;
+    advanced.page = Page::Advanced;
     advanced.hoverAdvanced = advanced_region::kNewMacro;
     Scene recording;
-    recording.page = 1;
+    recording.page = Page::Advanced;
     recording.recording = true;
     recording.repeat = true;
     recording.presses = 12;
@@ -233,26 +233,26 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     recording.hoverAdvanced = advanced_region::kRecord;
     recording.hoverMain = main_region::kAdvancedTab;
     Scene colour;
-    colour.page = 2;
+    colour.page = Page::Colour;
     colour.hoverColour = colour_region::kFirstLedMode + 1;
     colour.led = 2;
-    colour.ledColour = 1;
+    colour.ledColour = LedColour::Pink;
     Scene colourDark = colour;
     colourDark.ledDark = true;
     colourDark.hoverColour = kNoRegion;
     colourDark.hoverMain = main_region::kReset;
     colourDark.pressed = true;
     Scene colourBlue = colour;
-    colourBlue.ledColour = 0;
+    colourBlue.ledColour = LedColour::Blue;
     colourBlue.led = 0;
     colourBlue.hoverColour = colour_region::kLastLedMode;
     colourBlue.pressed = true;
     Scene colourRed = colour;
-    colourRed.ledColour = 2;
+    colourRed.ledColour = LedColour::Red;
     colourRed.led = 1;
     colourRed.dpiLevel = 2;
     Scene colourPurple = colour;
-    colourPurple.ledColour = 3;
+    colourPurple.ledColour = LedColour::Purple;
     colourPurple.led = 3;
     colourPurple.dpiLevel = 3;
     const Shot shots[] = {

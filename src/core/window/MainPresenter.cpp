@@ -133,7 +133,7 @@ void MainPresenter::showPage(Page target)
     const Page from = page();
     if (target == from)
         return;
-    m_model.currentPage = static_cast<uint8_t>(target);
+    m_model.currentPage = target;
     switch (target) {
     case Page::Main:
         m_view.startPromptBlink();

@@ -137,16 +137,16 @@ void Composer::colourOverlays()
         return;
     }
     switch (m_view.ledPreviewColour) {
-    case 0:
+    case LedColour::Blue:
         copyRegion(m_layouts.colour, colour_region::kLedPreview, Picture::LedBlue);
         break;
-    case 2:
+    case LedColour::Pink: // the normal picture already shows it
+        break;
+    case LedColour::Red:
         copyRegion(m_layouts.colour, colour_region::kLedPreview, Picture::Over);
         break;
-    case 3:
+    case LedColour::Purple:
         copyRegion(m_layouts.colour, colour_region::kLedPreview, Picture::Down);
-        break;
-    default: // pink: the normal picture already shows it
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/config/FunctionCodes.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
+#include "core/window/LedColour.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct WindowViewState {
     std::array<std::string, kMacroSlotCount> macroNames{};
     int macroCount = 0;
 
-    int ledPreviewColour = 0; // 0 blue, 1 pink, 2 red, 3 purple
+    LedColour ledPreviewColour = LedColour::Blue;
     bool ledPreviewDark = false;
 };
 

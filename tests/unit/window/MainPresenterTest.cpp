@@ -25,7 +25,7 @@ protected:
     test::RecordingView view;
     MainPresenter presenter{layouts, model, view, view};
 
-    void onPage(Page page) { model.currentPage = static_cast<uint8_t>(page); }
+    void onPage(Page page) { model.currentPage = page; }
     void press(Point at) { presenter.pressed(at.x, at.y); }
     void release(Point at) { presenter.released(at.x, at.y); }
     void click(Point at)
