@@ -33,10 +33,10 @@ struct PageRig {
 
     explicit PageRig(int macros)
     {
-        layouts.controls[PageControl::RepeatCountEdit] = {20, 10, 120, 30};
-        layouts.controls[PageControl::MacroNameEdit] = {20, 40, 220, 60};
-        layouts.controls[PageControl::MacroListBox] = {20, 70, 220, 300};
-        layouts.controls[PageControl::EventListBox] = {240, 70, 500, 300};
+        layouts.controls[MacroPageControl::RepeatCountEdit] = {20, 10, 120, 30};
+        layouts.controls[MacroPageControl::NameEdit] = {20, 40, 220, 60};
+        layouts.controls[MacroPageControl::MacroList] = {20, 70, 220, 300};
+        layouts.controls[MacroPageControl::EventList] = {240, 70, 500, 300};
         store.modify([&](MacroStoreData& data) {
             for (int i = 0; i < macros; ++i) {
                 data.createMacro(u"macro " + std::u16string(1, static_cast<char16_t>(u'A' + i)));

@@ -64,10 +64,10 @@ enum Button { Import = 0, Export, New, Remove, Record, ApplyRepeatCount, ToggleR
 SkinLayouts testLayouts()
 {
     SkinLayouts layouts;
-    layouts.controls[PageControl::RepeatCountEdit] = {20, 10, 120, 30};
-    layouts.controls[PageControl::MacroNameEdit] = {20, 40, 220, 60};
-    layouts.controls[PageControl::MacroListBox] = {20, 70, 220, 300};
-    layouts.controls[PageControl::EventListBox] = {240, 70, 500, 300};
+    layouts.controls[MacroPageControl::RepeatCountEdit] = {20, 10, 120, 30};
+    layouts.controls[MacroPageControl::NameEdit] = {20, 40, 220, 60};
+    layouts.controls[MacroPageControl::MacroList] = {20, 70, 220, 300};
+    layouts.controls[MacroPageControl::EventList] = {240, 70, 500, 300};
     return layouts;
 }
 

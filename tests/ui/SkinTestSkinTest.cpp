@@ -87,13 +87,13 @@ TEST(TestSkin, MainWindowShapeCutsTheMaskAndThreeOfTheFourControls)
     EXPECT_TRUE(shape.outline.contains(QPoint(799, 639)));
     // Cells 40..43 hold the repeat count edit, the name edit and the lists:
     // only the repeat count edit stays in the repaint area.
-    const auto centre = [&](PageControl control) {
+    const auto centre = [&](MacroPageControl control) {
         const auto& r = layouts.controls[control];
         return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
-    EXPECT_TRUE(shape.repaintArea.contains(centre(PageControl::RepeatCountEdit)));
+    EXPECT_TRUE(shape.repaintArea.contains(centre(MacroPageControl::RepeatCountEdit)));
     for (const auto control :
-        {PageControl::MacroNameEdit, PageControl::MacroListBox, PageControl::EventListBox}) {
+        {MacroPageControl::NameEdit, MacroPageControl::MacroList, MacroPageControl::EventList}) {
         EXPECT_FALSE(shape.repaintArea.contains(centre(control)));
         EXPECT_TRUE(shape.outline.contains(centre(control)));
     }

@@ -2,6 +2,7 @@
 
 #include "MouseArt.h"
 #include "SkinGeometry.h"
+#include "core/skin/LayoutRegions.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -234,8 +235,8 @@ void DefaultSkin::paintMainContent(QPainter& p, Look look) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     for (int button = 0; button < 6; ++button) {
-        const QRect label = regions[static_cast<size_t>(17 + button)].rect;
-        const QPointF led = QRectF(regions[static_cast<size_t>(kIndicatorBase + button)].rect).center();
+        const QRect label = regions[static_cast<size_t>(main_region::kFirstButton + button)].rect;
+        const QPointF led = QRectF(regions[static_cast<size_t>(kButtonIndicatorBase + button)].rect).center();
         const bool left = label.center().x() < led.x();
         const QPointF start(left ? label.right() + 1 : label.left(), label.center().y() + 0.5);
         const QPointF elbow(left ? start.x() + 26 : start.x() - 26, start.y());
@@ -247,8 +248,9 @@ void DefaultSkin::paintMainContent(QPainter& p, Look look) const
     p.restore();
     paintMouse(p, mouseBox, palette::kAccent);
     for (int button = 0; button < 6; ++button) {
-        paintButton(p, regions[static_cast<size_t>(17 + button)].rect, ButtonKind::Slot, look);
-        paintLed(p, regions[static_cast<size_t>(kIndicatorBase + button)].rect, look);
+        paintButton(
+            p, regions[static_cast<size_t>(main_region::kFirstButton + button)].rect, ButtonKind::Slot, look);
+        paintLed(p, regions[static_cast<size_t>(kButtonIndicatorBase + button)].rect, look);
     }
 
     // DPI stages: light, stage button, slider, enable switch.
@@ -256,17 +258,18 @@ void DefaultSkin::paintMainContent(QPainter& p, Look look) const
         paintCaption(p, QRect(kSliderLeft + position * kSliderStep, 374, kSliderStep, 20),
             kDpiByPosition[static_cast<size_t>(position)], brandFont(10), palette::kMuted);
     for (int stage = 0; stage < 4; ++stage) {
-        paintLed(p, regions[static_cast<size_t>(65 + stage)].rect, activeLightLook(look));
-        const QRect pill = regions[static_cast<size_t>(41 + stage)].rect;
+        paintLed(p, regions[static_cast<size_t>(main_region::kFirstLevelIndicator + stage)].rect,
+            activeLightLook(look));
+        const QRect pill = regions[static_cast<size_t>(main_region::kFirstStageSelect + stage)].rect;
         paintButton(p, pill, ButtonKind::Plain, look);
         paintCaption(p, pill, QString("档位 %1").arg(stage + 1), captionFont(12),
             look == Look::Normal ? QColor(0xB4, 0xBC, 0xC8) : Qt::white);
         paintSliderRow(p, stage, look);
-        paintSwitch(p, regions[static_cast<size_t>(27 + stage)].rect, look);
+        paintSwitch(p, regions[static_cast<size_t>(main_region::kFirstStageToggle + stage)].rect, look);
     }
     p.fillRect(QRect(196, 532, 576, 1), palette::kCardBorder);
-    paintButton(p, regions[32].rect, ButtonKind::Choice, look);
-    paintButton(p, regions[33].rect, ButtonKind::Choice, look);
+    paintButton(p, regions[main_region::kWheelOff].rect, ButtonKind::Choice, look);
+    paintButton(p, regions[main_region::kWheelOn].rect, ButtonKind::Choice, look);
 }
 
 void DefaultSkin::paintAdvancedContent(QPainter& p, Look look) const
@@ -277,14 +280,15 @@ void DefaultSkin::paintAdvancedContent(QPainter& p, Look look) const
     paintCard(p, QRectF(432, 106, 352, 468));
     for (const QRect& control : {g.nameEdit, g.macroList, g.eventList, g.repeatEdit})
         paintControlFrame(p, control);
-    for (int button : {0, 1, 2, 3, 5})
+    for (int button : {advanced_region::kImportMacros, advanced_region::kExportMacros,
+             advanced_region::kNewMacro, advanced_region::kDeleteMacro, advanced_region::kRepeatCount})
         paintButton(p, r[static_cast<size_t>(button)].rect, ButtonKind::Plain, look);
-    paintButton(p, r[4].rect, ButtonKind::Record, look);
-    paintButton(p, r[6].rect, ButtonKind::Choice, look);
+    paintButton(p, r[advanced_region::kRecord].rect, ButtonKind::Record, look);
+    paintButton(p, r[advanced_region::kRepeat].rect, ButtonKind::Choice, look);
     // Key press and release counters: read-only readouts.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (int counter : {10, 11}) {
+    for (int counter : {advanced_region::kPressCount, advanced_region::kReleaseCount}) {
         p.setPen(QPen(palette::kCardBorder, 1));
         p.setBrush(QColor(0x0E, 0x10, 0x14));
         p.drawRoundedRect(QRectF(r[static_cast<size_t>(counter)].rect).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
@@ -303,7 +307,7 @@ void DefaultSkin::paintColourContent(QPainter& p, Look look, const QColor& previ
     // DPI readout and the stage colour legend.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect readout = r[9].rect;
+    const QRect readout = r[colour_region::kDpiText].rect;
     p.setPen(QPen(palette::kCardBorder, 1));
     p.setBrush(QColor(0x0E, 0x10, 0x14));
     p.drawRoundedRect(QRectF(readout).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
@@ -323,7 +327,7 @@ void DefaultSkin::paintColourContent(QPainter& p, Look look, const QColor& previ
     }
 
     // The preview stage: a dark plate with the mouse in its LED colour.
-    const QRect stage = r[11].rect;
+    const QRect stage = r[colour_region::kLedPreview].rect;
     QRadialGradient plate(QRectF(stage).center(), stage.width() * 0.7);
     plate.setColorAt(0, QColor(0x1A, 0x1E, 0x26));
     plate.setColorAt(1, QColor(0x0C, 0x0E, 0x12));
@@ -484,8 +488,8 @@ QImage DefaultSkin::warning(Look look) const
     p.fillRect(QRect(20, 46, kWarningWidth - 40, 1), palette::kCardBorder);
 
     const auto& r = warningGeometry();
-    paintButton(p, r[0].rect, ButtonKind::Plain, look);
-    paintButton(p, r[1].rect, ButtonKind::Plain, look);
+    paintButton(p, r[warning_region::kContinue].rect, ButtonKind::Plain, look);
+    paintButton(p, r[warning_region::kCancel].rect, ButtonKind::Plain, look);
     return image;
 }
 

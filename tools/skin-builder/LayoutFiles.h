@@ -19,11 +19,11 @@ std::string layoutRow(const char* name, const QRect& rect);
 // Writes the four layout files of a skin into `skinsDir`; false when a file
 // could not be written.
 struct SkinLayoutSet {
-    const std::array<RegionSpec, 80>* main;
+    const std::array<RegionSpec, main_region::kCount>* main;
     const std::array<const char*, 55>* functionLabels;
-    const std::array<RegionSpec, 12>* colour;
+    const std::array<RegionSpec, colour_region::kCount>* colour;
     const AdvancedGeometry* advanced;
-    const std::array<RegionSpec, 3>* warning;
+    const std::array<RegionSpec, warning_region::kCount>* warning;
 };
 bool writeLayoutFiles(FileSystem& files, const std::string& skinsDir, const SkinLayoutSet& layouts);
 

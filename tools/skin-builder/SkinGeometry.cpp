@@ -13,32 +13,32 @@ MainGeometry makeMainGeometry()
 {
     MainGeometry g{};
     auto& r = g.regions;
-    r[0] = {"save", {24, 356, 136, 34}, "保存配置"};
-    r[1] = {"status", {24, 590, 470, 30}, ""};
-    r[2] = {"close", {560, 588, 100, 34}, "关闭"};
-    r[3] = {"apply", {672, 588, 108, 34}, "应用"};
+    r[main_region::kSave] = {"save", {24, 356, 136, 34}, "保存配置"};
+    r[main_region::kStatusLine] = {"status", {24, 590, 470, 30}, ""};
+    r[main_region::kStoreLevelAndHide] = {"close", {560, 588, 100, 34}, "关闭"};
+    r[main_region::kApply] = {"apply", {672, 588, 108, 34}, "应用"};
     for (int i = 0; i < 5; ++i) {
         static const char* const names[] = {"profile1", "profile2", "profile3", "profile4", "profile5"};
         static const char* const labels[] = {"配置 1", "配置 2", "配置 3", "配置 4", "配置 5"};
-        r[4 + i] = {names[i], {24, 108 + i * 46, 136, 38}, labels[i]};
+        r[main_region::kFirstProfile + i] = {names[i], {24, 108 + i * 46, 136, 38}, labels[i]};
     }
-    r[9] = {"tab_buttons", {196, 66, 128, 36}, "按键设置"};
-    r[10] = {"tab_macros", {332, 66, 128, 36}, "宏管理"};
-    r[11] = {"tab_lighting", {468, 66, 128, 36}, "灯光设置"};
-    r[12] = {"minimise", {712, 14, 32, 26}, ""};
-    r[13] = {"to_tray", {748, 14, 32, 26}, ""};
-    r[14] = {"import", {24, 396, 136, 34}, "导入配置"};
-    r[15] = {"export", {24, 436, 136, 34}, "导出配置"};
-    r[16] = {"reset", {24, 476, 136, 34}, "恢复默认"};
+    r[main_region::kMainTab] = {"tab_buttons", {196, 66, 128, 36}, "按键设置"};
+    r[main_region::kAdvancedTab] = {"tab_macros", {332, 66, 128, 36}, "宏管理"};
+    r[main_region::kColourTab] = {"tab_lighting", {468, 66, 128, 36}, "灯光设置"};
+    r[main_region::kMinimise] = {"minimise", {712, 14, 32, 26}, ""};
+    r[main_region::kHideToTray] = {"to_tray", {748, 14, 32, 26}, ""};
+    r[main_region::kImportProfile] = {"import", {24, 396, 136, 34}, "导入配置"};
+    r[main_region::kExportProfile] = {"export", {24, 436, 136, 34}, "导出配置"};
+    r[main_region::kReset] = {"reset", {24, 476, 136, 34}, "恢复默认"};
 
     // Button labels beside the mouse: left button and the two side buttons
     // on the left, right button, wheel click and DPI button on the right.
-    r[17] = {"button1", {196, 150, 156, 34}, ""};
-    r[18] = {"button2", {620, 150, 156, 34}, ""};
-    r[19] = {"button3", {620, 210, 156, 34}, ""};
-    r[20] = {"button4", {196, 210, 156, 34}, ""};
-    r[21] = {"button5", {196, 270, 156, 34}, ""};
-    r[22] = {"button6", {620, 270, 156, 34}, ""};
+    r[main_region::kFirstButton + 0] = {"button1", {196, 150, 156, 34}, ""};
+    r[main_region::kFirstButton + 1] = {"button2", {620, 150, 156, 34}, ""};
+    r[main_region::kFirstButton + 2] = {"button3", {620, 210, 156, 34}, ""};
+    r[main_region::kFirstButton + 3] = {"button4", {196, 210, 156, 34}, ""};
+    r[main_region::kFirstButton + 4] = {"button5", {196, 270, 156, 34}, ""};
+    r[main_region::kFirstButton + 5] = {"button6", {620, 270, 156, 34}, ""};
     r[23] = {"buttons_title", {198, 114, 80, 24}, "按键功能分配"};
     r[24] = {"dpi_title", {198, 346, 72, 24}, "DPI 灵敏度"};
     r[25] = {"enable_header", {660, 374, 100, 20}, "启用"};
@@ -48,30 +48,30 @@ MainGeometry makeMainGeometry()
         static const char* const stages[] = {"stage1", "stage2", "stage3", "stage4"};
         static const char* const lights[] = {"active1", "active2", "active3", "active4"};
         const int y = kStageRowTop + s * kStageRowPitch;
-        r[27 + s] = {toggles[s], {660, y, 100, kSliderHeight}, ""};
-        r[41 + s] = {stages[s], {220, y, 72, kSliderHeight}, ""};
-        r[65 + s] = {lights[s], {200, y + 7, 14, 14}, ""};
+        r[main_region::kFirstStageToggle + s] = {toggles[s], {660, y, 100, kSliderHeight}, ""};
+        r[main_region::kFirstStageSelect + s] = {stages[s], {220, y, 72, kSliderHeight}, ""};
+        r[main_region::kFirstLevelIndicator + s] = {lights[s], {200, y + 7, 14, 14}, ""};
         for (int v = 0; v < 5; ++v) {
             static const char* const values[]
                 = {"dpi_value0", "dpi_value1", "dpi_value2", "dpi_value3", "dpi_value4"};
-            r[45 + 5 * s + v] = {values[v],
+            r[main_region::kFirstStageValue + 5 * s + v] = {values[v],
                 {kSliderLeft + sliderPosition(v) * kSliderStep, y, kSliderStep, kSliderHeight}, ""};
         }
     }
     r[31] = {"wheel_title", {196, 538, 96, 28}, "滚轮方向"};
-    r[32] = {"wheel_normal", {304, 538, 120, 28}, "标准"};
-    r[33] = {"wheel_reversed", {432, 538, 120, 28}, "反向"};
+    r[main_region::kWheelOff] = {"wheel_normal", {304, 538, 120, 28}, "标准"};
+    r[main_region::kWheelOn] = {"wheel_reversed", {432, 538, 120, 28}, "反向"};
     r[34] = {"buttons_hint", {630, 114, 146, 24}, "点击功能名称可重新分配"};
     r[35] = {"dpi_hint", {592, 346, 184, 24}, "点击档位切换，红灯为当前档位"};
     r[36] = {"unused", {0, 0, 0, 0}, ""};
     // The mouse illustration's button indicators: left, right, wheel, two
     // side buttons, DPI button.
-    r[69] = {"led_button1", {448, 168, 14, 14}, ""};
-    r[70] = {"led_button2", {510, 168, 14, 14}, ""};
-    r[71] = {"led_button3", {479, 146, 14, 14}, ""};
-    r[72] = {"led_button4", {414, 222, 14, 14}, ""};
-    r[73] = {"led_button5", {414, 258, 14, 14}, ""};
-    r[74] = {"led_button6", {479, 200, 14, 14}, ""};
+    r[kButtonIndicatorBase + 0] = {"led_button1", {448, 168, 14, 14}, ""};
+    r[kButtonIndicatorBase + 1] = {"led_button2", {510, 168, 14, 14}, ""};
+    r[kButtonIndicatorBase + 2] = {"led_button3", {479, 146, 14, 14}, ""};
+    r[kButtonIndicatorBase + 3] = {"led_button4", {414, 222, 14, 14}, ""};
+    r[kButtonIndicatorBase + 4] = {"led_button5", {414, 258, 14, 14}, ""};
+    r[kButtonIndicatorBase + 5] = {"led_button6", {479, 200, 14, 14}, ""};
     for (int i : {37, 38, 39, 40, 75, 76, 77, 78, 79})
         r[i] = {"unused", {0, 0, 0, 0}, ""};
 
@@ -96,7 +96,7 @@ MainGeometry makeMainGeometry()
     return g;
 }
 
-std::array<RegionSpec, 12> makeColourGeometry()
+std::array<RegionSpec, colour_region::kCount> makeColourGeometry()
 {
     return {{
         {"mode_slow_blink", {196, 148, 220, 40}, "慢速闪烁"},
@@ -148,7 +148,7 @@ const MainGeometry& mainGeometry()
     return geometry;
 }
 
-const std::array<RegionSpec, 12>& colourGeometry()
+const std::array<RegionSpec, colour_region::kCount>& colourGeometry()
 {
     static const auto geometry = makeColourGeometry();
     return geometry;
@@ -160,9 +160,9 @@ const AdvancedGeometry& advancedGeometry()
     return geometry;
 }
 
-const std::array<RegionSpec, 3>& warningGeometry()
+const std::array<RegionSpec, warning_region::kCount>& warningGeometry()
 {
-    static const std::array<RegionSpec, 3> geometry = {{
+    static const std::array<RegionSpec, warning_region::kCount> geometry = {{
         {"continue", {46, 118, 116, 36}, "继续"},
         {"cancel", {178, 118, 116, 36}, "取消"},
         {"message", {20, 56, 300, 44}, "这是唯一的左键，确定要更改它吗？"},

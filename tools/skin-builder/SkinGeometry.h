@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/skin/LayoutRegions.h"
+
 #include <QRect>
 #include <array>
 
@@ -43,11 +45,11 @@ int sliderPosition(int valueCode);
 inline constexpr std::array<unsigned, 4> kStageColours = {0x1E8CFF, 0xFF5FB4, 0xFF2A2A, 0xA046FF};
 
 struct MainGeometry {
-    std::array<RegionSpec, 80> regions;
+    std::array<RegionSpec, main_region::kCount> regions;
     std::array<const char*, 55> functionLabels;
 };
 struct AdvancedGeometry {
-    std::array<RegionSpec, 14> regions;
+    std::array<RegionSpec, advanced_region::kCount> regions;
     // EDIT 3 (repeat count), EDIT 4 (macro name), MACRODISPLAY 1 (macro list),
     // MACRODISPLAY 2 (event list), as x, y, width, height.
     QRect repeatEdit;
@@ -57,15 +59,16 @@ struct AdvancedGeometry {
 };
 
 const MainGeometry& mainGeometry();
-const std::array<RegionSpec, 12>& colourGeometry();
+const std::array<RegionSpec, colour_region::kCount>& colourGeometry();
 const AdvancedGeometry& advancedGeometry();
-const std::array<RegionSpec, 3>& warningGeometry();
+const std::array<RegionSpec, warning_region::kCount>& warningGeometry();
 
 // The numbered badge beside each button's label box, on its callout line,
 // which runs 26 px from the box before it turns to the mouse.
 inline constexpr qreal kButtonNumberRadius = 9;
 
-// Where the mouse illustration's button indicators sit (regions 69..74).
-inline constexpr int kIndicatorBase = 69;
+// Where the mouse illustration's button indicators sit (regions 69..74):
+// the prompt lights the indicator of the button to press.
+inline constexpr int kButtonIndicatorBase = main_region::kPromptIndicatorBase + 1;
 
 } // namespace z3::skin_builder

@@ -2,6 +2,7 @@
 
 #include "SkinGeometry.h"
 #include "core/config/ConfigRules.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
@@ -24,7 +25,7 @@ namespace {
 WindowViewState pinkPreview()
 {
     WindowViewState view;
-    view.ledPreviewColour = 1;
+    view.ledPreviewColour = LedColour::Pink;
     return view;
 }
 
@@ -160,9 +161,9 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
         Scene scene;
     };
     Scene hoverButton;
-    hoverButton.view.hover.main = 18;
+    hoverButton.view.hover.main = main_region::kFirstButton + 1;
     Scene pressedApply;
-    pressedApply.view.hover.main = 3;
+    pressedApply.view.hover.main = main_region::kApply;
     pressedApply.view.pressed = true;
     Scene prompt;
     prompt.driverRunning = false;
@@ -174,40 +175,40 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     prompt.enabled = {true, false, true, true};
     prompt.values = {1, 3, 4, 0};
     prompt.wheel = 1;
-    prompt.view.hover.main = 55;
+    prompt.view.hover.main = dpiStageRegion(3, 0);
     Scene promptDim = prompt;
     promptDim.blinkOn = false;
-    promptDim.view.hover.main = 28;
+    promptDim.view.hover.main = main_region::kFirstStageToggle + 1;
     Scene advanced;
     advanced.view.page = Page::Advanced;
-    advanced.view.hover.advanced = 2;
+    advanced.view.hover.advanced = advanced_region::kNewMacro;
     Scene recording;
     recording.view.page = Page::Advanced;
     recording.view.macro
         = {.recording = true, .pressCount = 12, .releaseCount = 11, .currentMacroRepeats = true};
-    recording.view.hover.advanced = 4;
-    recording.view.hover.main = 10;
+    recording.view.hover.advanced = advanced_region::kRecord;
+    recording.view.hover.main = main_region::kAdvancedTab;
     Scene colour;
     colour.view.page = Page::Colour;
-    colour.view.hover.colour = 1;
+    colour.view.hover.colour = colour_region::kFirstLedMode + 1;
     colour.led = 2;
-    colour.view.ledPreviewColour = 1;
+    colour.view.ledPreviewColour = LedColour::Pink;
     Scene colourDark = colour;
     colourDark.view.ledPreviewDark = true;
     colourDark.view.hover.colour = kNoRegion;
-    colourDark.view.hover.main = 16;
+    colourDark.view.hover.main = main_region::kReset;
     colourDark.view.pressed = true;
     Scene colourBlue = colour;
-    colourBlue.view.ledPreviewColour = 0;
+    colourBlue.view.ledPreviewColour = LedColour::Blue;
     colourBlue.led = 0;
-    colourBlue.view.hover.colour = 3;
+    colourBlue.view.hover.colour = colour_region::kLastLedMode;
     colourBlue.view.pressed = true;
     Scene colourRed = colour;
-    colourRed.view.ledPreviewColour = 2;
+    colourRed.view.ledPreviewColour = LedColour::Red;
     colourRed.led = 1;
     colourRed.dpiLevel = 2;
     Scene colourPurple = colour;
-    colourPurple.view.ledPreviewColour = 3;
+    colourPurple.view.ledPreviewColour = LedColour::Purple;
     colourPurple.led = 3;
     colourPurple.dpiLevel = 3;
     const Shot shots[] = {
@@ -229,8 +230,8 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
         ok = composer.page(shot.scene).save(previewDir + "/" + shot.name) && ok;
     ok = composer.menus(7, 3, false).save(previewDir + "/menu_category.png") && ok;
     ok = composer.menus(3, 8, true).save(previewDir + "/menu_pressed.png") && ok;
-    ok = composer.warning(0).save(previewDir + "/warning_hover_first.png") && ok;
-    ok = composer.warning(1).save(previewDir + "/warning_hover_second.png") && ok;
+    ok = composer.warning(warning_region::kContinue).save(previewDir + "/warning_hover_first.png") && ok;
+    ok = composer.warning(warning_region::kCancel).save(previewDir + "/warning_hover_second.png") && ok;
     return ok;
 }
 

@@ -66,11 +66,12 @@ template <size_t N> std::array<RegionSpec, N> gridRegions(int firstCell, const c
     return regions;
 }
 
-const char* const kMainLabels[80] = {"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11",
-    "L12", "L13", "L14", "L15", "L16", "", "", "", "", "", "", "L23", "L24", "L25", "L26", "L27", "L28",
-    "L29", "L30", "L31", "L32", "L33", "L34", "L35", "L36"};
-const char* const kColourLabels[12] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", ""};
-const char* const kAdvancedLabels[14]
+const char* const kMainLabels[main_region::kCount] = {"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8",
+    "L9", "L10", "L11", "L12", "L13", "L14", "L15", "L16", "", "", "", "", "", "", "L23", "L24", "L25", "L26",
+    "L27", "L28", "L29", "L30", "L31", "L32", "L33", "L34", "L35", "L36"};
+const char* const kColourLabels[colour_region::kCount]
+    = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", ""};
+const char* const kAdvancedLabels[advanced_region::kCount]
     = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13"};
 
 std::array<const char*, 55> testFunctionLabels()
@@ -116,18 +117,18 @@ bool writeTestSkin(FileSystem& files, const std::string& dir)
         || !savePicture(warningMask, dir, skin_files::kWarningMask))
         return false;
 
-    const auto main = gridRegions<80>(0, kMainLabels);
+    const auto main = gridRegions<main_region::kCount>(0, kMainLabels);
     const auto functionLabels = testFunctionLabels();
     // Colour and macro page regions share cells 20.. with main regions that
     // only the main page hit-tests; the page controls take cells 40..43.
-    const auto colour = gridRegions<12>(20, kColourLabels);
+    const auto colour = gridRegions<colour_region::kCount>(20, kColourLabels);
     AdvancedGeometry advanced{};
-    advanced.regions = gridRegions<14>(20, kAdvancedLabels);
+    advanced.regions = gridRegions<advanced_region::kCount>(20, kAdvancedLabels);
     advanced.repeatEdit = cell(40);
     advanced.nameEdit = cell(41);
     advanced.macroList = cell(42);
     advanced.eventList = cell(43);
-    const std::array<RegionSpec, 3> warning = {{
+    const std::array<RegionSpec, warning_region::kCount> warning = {{
         {"first", {20, 90, 100, 40}, "W0"},
         {"second", {180, 90, 100, 40}, "W1"},
         {"text", {20, 20, 260, 50}, "W2"},

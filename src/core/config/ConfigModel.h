@@ -60,7 +60,7 @@ struct ConfigModel {
     SharedValue<bool> promptBlinkStarted;  // a blink thread runs for the last apply
     SharedValue<bool> devicePresent;       // the last discovery found the mouse
     SharedValue<int32_t> editedButtonSlot; // region 17..22 of the button being edited
-    SharedValue<uint8_t> currentPage;      // a Page value
+    SharedValue<Page> currentPage;         // the page the main window shows
     SharedValue<bool> promptBlinkRunning;  // a PromptBlinkThread is running
 };
 

@@ -1,10 +1,20 @@
 #include "core/config/ConfigRules.h"
 
+#include "core/config/FunctionCodes.h"
 #include "core/text/UserTexts.h"
 
 #include <algorithm>
 
 namespace z3 {
+
+// The main layout has one region per button, stage and slider position.
+static_assert(main_region::kLastButton - main_region::kFirstButton + 1 == kButtonCount);
+static_assert(main_region::kLastProfile - main_region::kFirstProfile + 1 == kProfileCount);
+static_assert(main_region::kLastStageToggle - main_region::kFirstStageToggle + 1 == kStageCount);
+static_assert(main_region::kLastStageSelect - main_region::kFirstStageSelect + 1 == kStageCount);
+static_assert(
+    main_region::kLastStageValue - main_region::kFirstStageValue + 1 == kStageCount * kStageValueCount);
+static_assert(main_region::kPromptIndicatorBase + kButtonCount < main_region::kCount);
 
 int activeStage(const ConfigModel& model)
 {
@@ -13,23 +23,22 @@ int activeStage(const ConfigModel& model)
 
 int32_t dpiStageRegion(int stage, int value)
 {
-    return kFirstStageValueRegion + kStageValueCount * (stage - 1) + value;
+    return main_region::kFirstStageValue + kStageValueCount * (stage - 1) + value;
 }
 
 void applyLeftButtonRule(ConfigModel& model)
 {
     for (int button = 1; button <= kButtonCount; ++button) {
-        if (model.buttonFunctionCode[button] == 1)
+        if (model.buttonFunctionCode[button] == kLeftClickCode)
             return;
     }
-    constexpr int kFirstButtonSlot = 17;
-    const int edited = model.editedButtonSlot - kFirstButtonSlot + 1;
+    const int edited = model.editedButtonSlot - main_region::kFirstButton + 1;
     int heir = 1;
     if (edited == kButtonCount)
         heir = kButtonCount;
     else if (edited >= 1 && edited < kButtonCount)
         heir = edited + 1;
-    model.buttonFunctionCode[heir] = 1;
+    model.buttonFunctionCode[heir] = kLeftClickCode;
 }
 
 void toggleStageEnabled(ConfigModel& model, int stage)
@@ -62,7 +71,7 @@ void selectActiveStage(ConfigModel& model, int stage)
 
 void setStageValueFromRegion(ConfigModel& model, int region)
 {
-    const int offset = region - kFirstStageValueRegion;
+    const int offset = region - main_region::kFirstStageValue;
     if (offset < 0 || offset >= kStageCount * kStageValueCount)
         return;
     const int stage = offset / kStageValueCount + 1;
@@ -72,16 +81,15 @@ void setStageValueFromRegion(ConfigModel& model, int region)
 
 bool pressDpiRegion(ConfigModel& model, int region)
 {
-    if (region >= kFirstStageToggleRegion && region < kFirstStageToggleRegion + kStageCount) {
-        toggleStageEnabled(model, region - kFirstStageToggleRegion + 1);
+    if (region >= main_region::kFirstStageToggle && region <= main_region::kLastStageToggle) {
+        toggleStageEnabled(model, region - main_region::kFirstStageToggle + 1);
         return true;
     }
-    if (region >= kFirstStageSelectRegion && region < kFirstStageSelectRegion + kStageCount) {
-        selectActiveStage(model, region - kFirstStageSelectRegion + 1);
+    if (region >= main_region::kFirstStageSelect && region <= main_region::kLastStageSelect) {
+        selectActiveStage(model, region - main_region::kFirstStageSelect + 1);
         return true;
     }
-    if (region >= kFirstStageValueRegion
-        && region < kFirstStageValueRegion + kStageCount * kStageValueCount) {
+    if (region >= main_region::kFirstStageValue && region <= main_region::kLastStageValue) {
         setStageValueFromRegion(model, region);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/ConfigModel.h"
+#include "core/skin/LayoutRegions.h"
 
 #include <string>
 #include <string_view>
@@ -10,11 +11,8 @@ namespace z3 {
 // The rules of the configuration model, as plain functions over it, so that
 // every window and the listener apply them the same way.
 
-// Main-window regions whose press edits the DPI stages.
-inline constexpr int kFirstStageToggleRegion = 27; // 27..30 toggle stage 1..4
-inline constexpr int kFirstStageSelectRegion = 41; // 41..44 make stage 1..4 active
-inline constexpr int kFirstStageValueRegion = 45;  // 45..64 stage value positions
-inline constexpr int kStageValueCount = 5;         // value codes 0..4 on the slider
+// Value codes 0..4 on a stage's slider (main regions 45..64, five per stage).
+inline constexpr int kStageValueCount = 5;
 
 // Stage (1..4) whose value `dpiLevel` names, or the nearest one when a
 // hand-edited file put it out of range. The one place that turns the stored

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/FunctionCodes.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -50,7 +52,8 @@ inline constexpr FunctionRange kFunctionRanges[] = {
     {18, 18, 0, true, ButtonDpiAction::Down},
     {19, 19, 12 - 4 - 19, false, ButtonDpiAction::None}, // as its replacement 12
     {21, 25, -8, false, ButtonDpiAction::None},
-    {26, 52, 0, true, ButtonDpiAction::None},
+    // Host actions, then the macros.
+    {26, kLastMacroCode, 0, true, ButtonDpiAction::None},
 };
 
 } // namespace detail
@@ -71,5 +74,8 @@ constexpr FunctionTranslation translateFunctionCode(int32_t code)
 
 static_assert(translateFunctionCode(kColourPickerCode) == translateFunctionCode(kColourPickerReplacement));
 static_assert(translateFunctionCode(23).deviceFunction == 15);
+static_assert(translateFunctionCode(kFirstMacroCode).deviceFunction == kHostReportedFunction
+        && translateFunctionCode(kLastMacroCode).deviceFunction == kHostReportedFunction,
+    "the host plays the macros, so the mouse reports their buttons");
 
 } // namespace z3

@@ -1,5 +1,7 @@
 #include "core/device/HostActionThread.h"
 
+#include "core/config/FunctionCodes.h"
+#include "core/device/InputReport.h"
 #include "core/device/MacroPlayback.h"
 #include "core/device/MouseIds.h"
 #include "core/keys/VirtualKeys.h"
@@ -8,12 +10,8 @@ namespace z3 {
 
 namespace {
 
-constexpr uint8_t kInputReportId = 0x06;
-constexpr uint8_t kArmingButtonByte = 0x00;
-constexpr uint8_t kButtonEventBase = 0xF0;
 constexpr auto kLoopPause = std::chrono::milliseconds(2);
 constexpr auto kShortcutHold = std::chrono::milliseconds(20);
-constexpr int32_t kFirstMacroCode = 41;
 
 struct Shortcut {
     int32_t code;
@@ -95,20 +93,20 @@ void HostActionThread::handleReport(std::span<const uint8_t> report, HostInput& 
     ConfigModel& model = m_services.model;
     if (model.driverRunning) {
         for (int button = 1; button <= kButtonCount; ++button) {
-            if (buttonEvent == kButtonEventBase + kDeviceButtonNumber[button - 1])
+            if (buttonEvent == input_report::buttonEvent(kDeviceButtonNumber[button - 1]))
                 performButton(button, input);
         }
-    } else if (reportId == kInputReportId && buttonEvent == kArmingButtonByte) {
+    } else if (reportId == input_report::kReportId && buttonEvent == input_report::kArmingByte) {
         model.driverRunning = true;
         model.promptBlinkStarted = false;
         model.promptBlinkOn = false;
         m_services.ui.requestRepaint();
         announce("armed");
-    } else if (reportId == kInputReportId && m_observer) {
+    } else if (reportId == input_report::kReportId && m_observer) {
         // Dropped until the mouse arms the actions; said, so that a user
         // pressing buttons to no effect learns which one arms them.
         for (int button = 1; button <= kButtonCount; ++button) {
-            if (buttonEvent == kButtonEventBase + kDeviceButtonNumber[button - 1])
+            if (buttonEvent == input_report::buttonEvent(kDeviceButtonNumber[button - 1]))
                 announce("ignored button " + std::to_string(button) + ": not armed (press button "
                     + std::to_string(model.promptButton.load()) + " once to arm)");
         }
@@ -125,12 +123,10 @@ void HostActionThread::performButton(int button, HostInput& input)
         return;
     }
     const int32_t code = model.buttonFunctionCode[button];
-    // The subtraction happens in 64 bits: a hand-edited code near INT32_MIN
-    // must not overflow.
-    const int64_t macro = int64_t{code} - kFirstMacroCode;
-    if (macro >= 0 && macro < m_services.macros.count()) {
-        const MacroRecord record = m_services.macros.record(static_cast<int>(macro));
-        announce("macro " + std::to_string(macro + 1));
+    const std::optional<int> macro = macroSlotOf(code);
+    if (macro && *macro < m_services.macros.count()) {
+        const MacroRecord record = m_services.macros.record(*macro);
+        announce("macro " + std::to_string(*macro + 1));
         playMacro(record, input, *m_clock);
         return;
     }

@@ -8,7 +8,7 @@ constexpr int kPhasesPerPageCheck = 6;
 
 bool onMainPage(const ConfigModel& model)
 {
-    return model.currentPage == static_cast<uint8_t>(Page::Main);
+    return model.currentPage == Page::Main;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/macro/MacroPageControl.h"
+
 #include <string>
 
 namespace z3 {
@@ -13,8 +15,6 @@ struct ScreenRect {
 
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
-
-enum class MacroPageControl { NameEdit, MacroList, EventList, RepeatCountEdit };
 
 // The controls of the macro page as the page's logic sees them: the name
 // edit, the macro list (one line per macro), the event list (the current

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/FunctionCodes.h"
 #include "core/macro/MacroRecord.h"
 
 #include <array>
@@ -13,7 +14,7 @@ namespace z3 {
 // page shows. Plain data with the store's editing rules; the shared instance
 // lives in a MacroStore, which adds the lock.
 struct MacroStoreData {
-    static constexpr int kMaxMacros = 12;
+    static constexpr int kMaxMacros = kMacroSlotCount; // one button function code per slot
 
     int16_t count = 0;
     int32_t current = 0;

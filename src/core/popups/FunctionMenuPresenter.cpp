@@ -2,12 +2,12 @@
 
 #include "core/config/ConfigModel.h"
 #include "core/config/ConfigRules.h"
+#include "core/skin/LayoutRegions.h"
 
 namespace z3 {
 namespace {
 
 constexpr int32_t kLastFunctionRow = 6; // rows 7..10 are categories
-constexpr int kFirstButtonSlot = 17;    // main-window region of button 1
 
 } // namespace
 
@@ -105,7 +105,7 @@ void FunctionMenuPresenter::setHoverRow(int32_t row)
 
 int32_t FunctionMenuPresenter::choose(int32_t code)
 {
-    m_model.editedButtonSlot = kFirstButtonSlot + m_button - 1;
+    m_model.editedButtonSlot = main_region::kFirstButton + m_button - 1;
     m_model.buttonFunctionCode[m_button] = code;
     applyLeftButtonRule(m_model);
     m_finished = true;

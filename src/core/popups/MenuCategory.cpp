@@ -1,18 +1,18 @@
 #include "core/popups/MenuCategory.h"
 
+#include "core/config/FunctionCodes.h"
+
 #include <algorithm>
 #include <array>
 
 namespace z3 {
 namespace {
 
-constexpr int32_t kMaxMacroRows = 12;
-
 constexpr std::array<MenuCategory, 4> kCategories = {{
-    {7, 10, 8, false},   // codes 11..18
-    {8, 20, 6, false},   // codes 21..26
-    {9, 40, 0, true},    // codes 41..52: one per stored macro
-    {10, 30, 10, false}, // codes 31..40
+    {7, 10, 8, false},                 // codes 11..18
+    {8, 20, 6, false},                 // codes 21..26
+    {9, kFirstMacroCode - 1, 0, true}, // codes 41..52: one per stored macro
+    {10, 30, 10, false},               // codes 31..40
 }};
 
 } // namespace
@@ -28,7 +28,7 @@ std::optional<MenuCategory> MenuCategory::ofMenuRow(int32_t row)
 
 int32_t MenuCategory::rowCount(int32_t macroCount) const
 {
-    return macros ? std::clamp(macroCount, 0, kMaxMacroRows) : fixedRows;
+    return macros ? std::clamp(macroCount, 0, kMacroSlotCount) : fixedRows;
 }
 
 } // namespace z3

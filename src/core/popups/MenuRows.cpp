@@ -1,5 +1,7 @@
 #include "core/popups/MenuRows.h"
 
+#include "core/config/FunctionCodes.h"
+
 #include <algorithm>
 
 namespace z3 {
@@ -7,6 +9,7 @@ namespace {
 
 constexpr int32_t kFunctionMenuRows = 10;
 constexpr int32_t kAdvancedMenuCapacity = 12; // the advanced pictures have room for 12 rows
+static_assert(kAdvancedMenuCapacity >= kMacroSlotCount, "the macro category shows every stored macro");
 
 } // namespace
 

@@ -33,9 +33,9 @@ std::optional<int> WarningPresenter::buttonReleased(int32_t x, int32_t y)
 
 int32_t WarningPresenter::buttonAt(int32_t x, int32_t y) const
 {
-    if (m_layout[0].contains(x, y))
+    if (m_layout[warning_region::kContinue].contains(x, y))
         return kContinue;
-    if (m_layout[1].contains(x, y))
+    if (m_layout[warning_region::kCancel].contains(x, y))
         return kCancel;
     return kNone;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/skin/LayoutRegions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,9 +23,6 @@ struct HitRegion {
     // with no width or height is never hit.
     bool contains(int32_t px, int32_t py) const;
 };
-
-// Returned by `hitTest` when no region contains the point.
-inline constexpr int32_t kNoRegion = 255;
 
 // The first region 0..lastIndex (ascending, so overlaps go to the lower
 // index) that contains the point, or kNoRegion. `lastIndex` beyond the

@@ -5,8 +5,8 @@ namespace z3 {
 WindowRegion makeRepaintRegion(const WindowRegion& outline, const PageControlRects& controls)
 {
     WindowRegion region = outline;
-    for (const PageControl control :
-        {PageControl::MacroNameEdit, PageControl::EventListBox, PageControl::MacroListBox})
+    for (const MacroPageControl control :
+        {MacroPageControl::NameEdit, MacroPageControl::EventList, MacroPageControl::MacroList})
         region.subtract(controls[control]);
     return region;
 }

@@ -61,10 +61,10 @@ bool SkinLoader::loadLayouts(SkinLayouts& layouts)
     if (!loadRegions(advancedFile, layouts.advanced))
         return false;
     auto& controls = layouts.controls;
-    return loadControl(advancedFile, "EDIT", 3, controls[PageControl::RepeatCountEdit])
-        && loadControl(advancedFile, "EDIT", 4, controls[PageControl::MacroNameEdit])
-        && loadControl(advancedFile, "MACRODISPLAY", 1, controls[PageControl::MacroListBox])
-        && loadControl(advancedFile, "MACRODISPLAY", 2, controls[PageControl::EventListBox]);
+    return loadControl(advancedFile, "EDIT", 3, controls[MacroPageControl::RepeatCountEdit])
+        && loadControl(advancedFile, "EDIT", 4, controls[MacroPageControl::NameEdit])
+        && loadControl(advancedFile, "MACRODISPLAY", 1, controls[MacroPageControl::MacroList])
+        && loadControl(advancedFile, "MACRODISPLAY", 2, controls[MacroPageControl::EventList]);
 }
 
 bool SkinLoader::loadWarningLayout(WarningLayout& warning)

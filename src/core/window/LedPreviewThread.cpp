@@ -3,11 +3,9 @@
 namespace z3 {
 namespace {
 
-constexpr int kColourCount = 4;
-
 bool colourPageShown(const ConfigModel& model)
 {
-    return model.currentPage == static_cast<uint8_t>(Page::Colour);
+    return model.currentPage == Page::Colour;
 }
 
 } // namespace
@@ -64,18 +62,18 @@ bool LedPreviewThread::wait(std::chrono::milliseconds duration)
 void LedPreviewThread::animate()
 {
     int32_t last = m_model.dpiLevel;
-    m_colour = last;
+    m_colour = ledColourOfLevel(last);
     while (colourPageShown(m_model)) {
         const int32_t level = m_model.dpiLevel;
         const uint8_t mode = m_model.appliedLedStatus;
         if (mode == 3) {
             m_dark = true;
-            m_colour = level;
+            m_colour = ledColourOfLevel(level);
         } else if (mode == 2) {
             m_dark = false;
-            m_colour = level;
+            m_colour = ledColourOfLevel(level);
         } else if (level != last) {
-            m_colour = level;
+            m_colour = ledColourOfLevel(level);
             m_dark = false;
             m_repaint();
             last = level;
@@ -85,7 +83,7 @@ void LedPreviewThread::animate()
             m_dark = false;
         } else {
             m_dark = true;
-            m_colour = ((m_colour.load() % kColourCount) + kColourCount + 1) % kColourCount;
+            m_colour = nextLedColour(m_colour.load());
         }
         m_repaint();
         if (!wait(m_model.appliedLedStatus == 1 ? m_timing.fastPhase : m_timing.phase))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/ConfigModel.h"
+#include "core/window/LedColour.h"
 
 #include <atomic>
 #include <chrono>
@@ -43,9 +44,8 @@ public:
     void startIfIdle();
     bool running() const { return m_running.load(); }
 
-    // What the preview shows now: a colour 0..3 (blue, pink, red, purple)
-    // or dark.
-    int colour() const { return m_colour.load(); }
+    // What the preview shows now: a colour, or dark.
+    LedColour colour() const { return m_colour.load(); }
     bool dark() const { return m_dark.load(); }
 
 private:
@@ -58,7 +58,7 @@ private:
     std::function<void()> m_repaint;
     const Timing m_timing;
 
-    std::atomic<int> m_colour{0};
+    std::atomic<LedColour> m_colour{LedColour::Blue};
     std::atomic<bool> m_dark{false};
     std::atomic<bool> m_running{false};
 

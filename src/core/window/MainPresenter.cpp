@@ -1,8 +1,9 @@
 #include "core/window/MainPresenter.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/config/FunctionCodes.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/text/UserTexts.h"
-#include "core/window/MainRegions.h"
 
 namespace z3 {
 
@@ -97,7 +98,7 @@ void MainPresenter::openFunctionMenu(int32_t region)
     // Warn when the edited button is the only one left with the left click.
     bool warn = true;
     for (int n = 1; n <= kButtonCount; ++n)
-        if (n != button && m_model.buttonFunctionCode[n] == 1)
+        if (n != button && m_model.buttonFunctionCode[n] == kLeftClickCode)
             warn = false;
     if (warn && !m_view.confirmLeftButtonWarning(anchor))
         return;
@@ -146,7 +147,7 @@ void MainPresenter::showPage(Page target)
     const Page from = page();
     if (target == from)
         return;
-    m_model.currentPage = static_cast<uint8_t>(target);
+    m_model.currentPage = target;
     switch (target) {
     case Page::Main:
         m_workers.startPromptBlink();

@@ -58,7 +58,7 @@ public:
     // nothing.
     void showPage(Page page);
 
-    Page page() const { return static_cast<Page>(m_model.currentPage.load()); }
+    Page page() const { return m_model.currentPage; }
     const Hover& hover() const { return m_hover; }
     bool pressedFlag() const { return m_pressed; }
 

@@ -1,8 +1,9 @@
 #include "core/window/PaintPlan.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/config/FunctionCodes.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/text/UserTexts.h"
-#include "core/window/MainRegions.h"
 
 #include <span>
 
@@ -12,8 +13,6 @@ namespace {
 using Picture = PaintPlan::Picture;
 
 constexpr int32_t kKnobOffset = 7; // the knob sits this far right of its region's left edge
-constexpr int32_t kFirstMacroCode = 41;
-constexpr int32_t kLastMacroCode = 52;
 
 PaintPlan::Rect rectOf(const HitRegion& region)
 {
@@ -138,16 +137,16 @@ void Composer::colourOverlays()
         return;
     }
     switch (m_view.ledPreviewColour) {
-    case 0:
+    case LedColour::Blue:
         copyRegion(m_layouts.colour, colour_region::kLedPreview, Picture::LedBlue);
         break;
-    case 2:
+    case LedColour::Pink: // the normal picture already shows it
+        break;
+    case LedColour::Red:
         copyRegion(m_layouts.colour, colour_region::kLedPreview, Picture::Over);
         break;
-    case 3:
+    case LedColour::Purple:
         copyRegion(m_layouts.colour, colour_region::kLedPreview, Picture::Down);
-        break;
-    default: // pink: the normal picture already shows it
         break;
     }
 }
@@ -222,10 +221,8 @@ void Composer::labels()
 
 std::string buttonLabel(const SkinLayouts& layouts, const WindowViewState& view, int32_t code)
 {
-    if (code >= kFirstMacroCode && code <= kLastMacroCode) {
-        const int slot = code - kFirstMacroCode;
-        return slot < view.macroCount ? view.macroNames[static_cast<size_t>(slot)] : std::string();
-    }
+    if (const std::optional<int> slot = macroSlotOf(code))
+        return *slot < view.macroCount ? view.macroNames[static_cast<size_t>(*slot)] : std::string();
     if (code < 0 || static_cast<size_t>(code) >= layouts.functionLabels.size())
         return {};
     return layouts.functionLabels[static_cast<size_t>(code)];

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/config/ConfigModel.h"
+#include "core/config/FunctionCodes.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
+#include "core/window/LedColour.h"
 
 #include <array>
 #include <cstdint>
@@ -39,10 +41,10 @@ struct WindowViewState {
     // Names of macro slots 0..11 (UTF-8) and how many macros are stored:
     // function codes 41..52 show the name of slot code - 41 while it holds
     // a macro.
-    std::array<std::string, 12> macroNames{};
+    std::array<std::string, kMacroSlotCount> macroNames{};
     int macroCount = 0;
 
-    int ledPreviewColour = 0; // 0 blue, 1 pink, 2 red, 3 purple
+    LedColour ledPreviewColour = LedColour::Blue;
     bool ledPreviewDark = false;
 };
 

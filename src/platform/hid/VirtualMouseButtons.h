@@ -30,7 +30,6 @@ public:
     bool waitingForArmingPress() const { return m_waiting; }
 
 private:
-    static constexpr uint8_t kHostFunction = 31;
     std::array<uint8_t, kMaxButton + 1> m_function{}; // last function received per button
     bool m_waiting = false;
 };

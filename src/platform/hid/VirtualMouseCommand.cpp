@@ -1,8 +1,10 @@
 #include "platform/hid/VirtualMouseCommand.h"
 
+#include "core/device/InputReport.h"
 #include "platform/hid/VirtualMouseFolder.h"
 
 #include <charconv>
+#include <span>
 
 namespace z3::virtualmouse {
 namespace {
@@ -29,8 +31,9 @@ template <typename T> bool parseNumber(std::string_view text, T& value, int base
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::vector<uint8_t> padded(std::vector<uint8_t> bytes, std::size_t length)
+std::vector<uint8_t> padded(std::span<const uint8_t> head, std::size_t length)
 {
+    std::vector<uint8_t> bytes(head.begin(), head.end());
     bytes.resize(length, 0);
     return bytes;
 }
@@ -51,11 +54,11 @@ std::optional<Command> parseCommand(std::string_view line, std::size_t inputLeng
             error = "press takes a button number 0..15";
             return std::nullopt;
         }
-        return Command{
-            Command::Type::Press, padded({0x06, static_cast<uint8_t>(0xF0 + button)}, inputLength), button};
+        return Command{Command::Type::Press,
+            padded(input_report::press(static_cast<uint8_t>(button)), inputLength), button};
     }
     if (verb == "arm" && w.size() == 1)
-        return Command{Command::Type::Arm, padded({0x06, 0x00}, inputLength)};
+        return Command{Command::Type::Arm, padded(input_report::kArming, inputLength)};
     if (verb == "input" && w.size() >= 2 && w.size() - 1 <= kMaxReportBytes) {
         std::vector<uint8_t> bytes;
         for (std::size_t i = 1; i < w.size(); ++i) {

@@ -1,5 +1,8 @@
 #include "platform/hid/VirtualMouseDevice.h"
 
+#include "core/device/FeatureReport.h"
+#include "core/device/InputReport.h"
+#include "core/device/MouseIds.h"
 #include "core/device/ReportDescriptorBuilder.h"
 #include "platform/hid/VirtualMouseFolder.h"
 
@@ -18,8 +21,6 @@ namespace z3 {
 namespace {
 
 constexpr std::size_t kMaxClients = 64;
-constexpr uint8_t kInputReportId = 6;
-constexpr uint8_t kFeatureReportId = 7;
 
 bool writeFile(const std::string& path, std::span<const uint8_t> bytes)
 {
@@ -57,15 +58,15 @@ std::vector<uint8_t> VirtualMouseDevice::descriptor() const
     const Collections c = m_options.collections;
     ReportDescriptorBuilder builder;
     if (c != Collections::Feature) {
-        builder.beginCollection(0xFF00, c == Collections::Usage2 ? 2 : 1);
+        builder.beginCollection(mouse::kReadUsagePage, c == Collections::Usage2 ? 2 : mouse::kReadUsage);
         if (m_options.inputLength > 0)
-            builder.report(Kind::Input, kInputReportId, m_options.inputLength - 1u);
+            builder.report(Kind::Input, input_report::kReportId, m_options.inputLength - 1u);
         builder.endCollection();
     }
     if (c != Collections::Input) {
-        builder.beginCollection(0xFF01, 1);
+        builder.beginCollection(mouse::kWriteUsagePage, mouse::kWriteUsage);
         if (m_options.featureLength > 0)
-            builder.report(Kind::Feature, kFeatureReportId, m_options.featureLength - 1u);
+            builder.report(Kind::Feature, FeatureReport::kReportId, m_options.featureLength - 1u);
         builder.endCollection();
     }
     return builder.bytes();

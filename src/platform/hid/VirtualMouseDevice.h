@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device/MouseIds.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,8 +25,8 @@ public:
         uint16_t inputLength = 8;
         uint16_t featureLength = 8;
         Collections collections = Collections::Both;
-        uint16_t vendorId = 0x18F8;
-        uint16_t productId = 0x0F99;
+        uint16_t vendorId = mouse::kVendorId;
+        uint16_t productId = mouse::kProductId;
         std::string name = "z3";
     };
 

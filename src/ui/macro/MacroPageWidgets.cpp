@@ -123,13 +123,13 @@ void MacroPageWidgets::createControls()
     // Created in this order (the repeat edit first), each at its rectangle.
     m_repeatEdit = new QLineEdit(&m_window);
     m_repeatEdit->setObjectName(QStringLiteral("repeatCountEdit"));
-    m_repeatEdit->setGeometry(toQRect(m_rects[PageControl::RepeatCountEdit]));
+    m_repeatEdit->setGeometry(toQRect(m_rects[MacroPageControl::RepeatCountEdit]));
     m_repeatEdit->setText(m_repeatText);
     m_repeatEdit->setEnabled(m_repeatEnabled);
 
     m_nameEdit = new QLineEdit(&m_window);
     m_nameEdit->setObjectName(QStringLiteral("macroNameEdit"));
-    m_nameEdit->setGeometry(toQRect(m_rects[PageControl::MacroNameEdit]));
+    m_nameEdit->setGeometry(toQRect(m_rects[MacroPageControl::NameEdit]));
     m_nameEdit->setText(m_nameText);
 
     for (QLineEdit* edit : {m_repeatEdit.data(), m_nameEdit.data()}) {
@@ -146,7 +146,7 @@ void MacroPageWidgets::createControls()
 
     m_macroList = new QListWidget(&m_window);
     m_macroList->setObjectName(QStringLiteral("macroList"));
-    m_macroList->setGeometry(toQRect(m_rects[PageControl::MacroListBox]));
+    m_macroList->setGeometry(toQRect(m_rects[MacroPageControl::MacroList]));
     makeListBox(*m_macroList);
     // Reported once the selection has changed: a click makes the line
     // current before it selects it.
@@ -157,7 +157,7 @@ void MacroPageWidgets::createControls()
 
     m_eventList = new EventListWidget(&m_window);
     m_eventList->setObjectName(QStringLiteral("eventList"));
-    m_eventList->setGeometry(toQRect(m_rects[PageControl::EventListBox]));
+    m_eventList->setGeometry(toQRect(m_rects[MacroPageControl::EventList]));
     m_eventList->setEditorHandler([this](EventListWidget::EditorEvent event) {
         if (m_handlers.editorEvent)
             m_handlers.editorEvent(static_cast<int>(event));
@@ -173,7 +173,7 @@ void MacroPageWidgets::createControls()
         control->show();
 }
 
-std::array<QWidget*, kPageControlCount> MacroPageWidgets::controls() const
+std::array<QWidget*, kMacroPageControlCount> MacroPageWidgets::controls() const
 {
     return {m_repeatEdit.data(), m_nameEdit.data(), m_macroList.data(), m_eventList.data()};
 }

@@ -86,7 +86,7 @@ private:
 
     void styleControl(QWidget& control) const;
     // The four controls in creation order; null while destroyed.
-    std::array<QWidget*, kPageControlCount> controls() const;
+    std::array<QWidget*, kMacroPageControlCount> controls() const;
 
     QWidget& m_window;
     PageControlRects m_rects;

@@ -5,6 +5,7 @@
 #include "WarningDialog.h"
 #include "core/config/ConfigModel.h"
 #include "core/macro/MacroStore.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
 #include "platform/skin/PopupPainting.h"
@@ -85,7 +86,7 @@ void FunctionMenuController::openFunctionMenu(int button, QRect anchor)
     if (rows.isEmpty())
         return; // a skin without a usable menu mask has no menu to show
     const QSize advancedMask = SkinPicture::size(skinFilePath(dir, skin_files::kAdvancedMenuMask));
-    m_context.model.editedButtonSlot = 16 + button; // the main-window region of the button
+    m_context.model.editedButtonSlot = main_region::kFirstButton + button - 1;
     m_presenter = std::make_unique<FunctionMenuPresenter>(
         m_context.model, button, rows, advancedMask.width(), advancedMask.height(), m_context.macros.count());
 

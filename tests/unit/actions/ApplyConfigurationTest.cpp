@@ -206,7 +206,7 @@ TEST(PromptBlink, BlinksWhileWaitingForArmingAndEndsOnArmingOrPageChange)
 
     // Started on another page, or with the actions on, it ends at once.
     f.model.driverRunning = false;
-    f.model.currentPage = static_cast<uint8_t>(Page::Colour);
+    f.model.currentPage = Page::Colour;
     f.blink.startIfIdle();
     for (int i = 0; i < 2000 && f.model.promptBlinkRunning; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

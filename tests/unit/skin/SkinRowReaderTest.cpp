@@ -149,10 +149,10 @@ TEST_F(SkinLoaderTest, FillsEveryLayoutSetFromItsFile)
 
     // Control rectangles become left, top, right, bottom; sums saturate.
     const auto& controls = m_layouts.controls;
-    EXPECT_EQ(controls[PageControl::RepeatCountEdit], (ControlRect{10, 20, 40, 60}));
-    EXPECT_EQ(controls[PageControl::MacroNameEdit], (ControlRect{50, 60, 120, 140}));
-    EXPECT_EQ(controls[PageControl::MacroListBox], (ControlRect{1, 2, 4, 6}));
-    EXPECT_EQ(controls[PageControl::EventListBox], (ControlRect{2147483647, 5, 2147483647, -5}));
+    EXPECT_EQ(controls[MacroPageControl::RepeatCountEdit], (ControlRect{10, 20, 40, 60}));
+    EXPECT_EQ(controls[MacroPageControl::NameEdit], (ControlRect{50, 60, 120, 140}));
+    EXPECT_EQ(controls[MacroPageControl::MacroList], (ControlRect{1, 2, 4, 6}));
+    EXPECT_EQ(controls[MacroPageControl::EventList], (ControlRect{2147483647, 5, 2147483647, -5}));
 
     EXPECT_EQ(m_layouts.warning[0].label, "继续");
     EXPECT_EQ(m_layouts.warning[1].width, 0);

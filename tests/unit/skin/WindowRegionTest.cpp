@@ -158,10 +158,10 @@ TEST(RepaintRegion, CutsTheNameEditAndBothListsButNotTheRepeatEdit)
     });
     const auto outline = WindowRegion::fromMask(mask.view());
     PageControlRects controls;
-    controls[PageControl::RepeatCountEdit] = {0, 0, 2, 1};
-    controls[PageControl::MacroNameEdit] = {2, 0, 4, 1};
-    controls[PageControl::MacroListBox] = {0, 2, 3, 4};
-    controls[PageControl::EventListBox] = {5, 1, 8, 4};
+    controls[MacroPageControl::RepeatCountEdit] = {0, 0, 2, 1};
+    controls[MacroPageControl::NameEdit] = {2, 0, 4, 1};
+    controls[MacroPageControl::MacroList] = {0, 2, 3, 4};
+    controls[MacroPageControl::EventList] = {5, 1, 8, 4};
     const auto repaint = makeRepaintRegion(outline, controls);
     const AsciiMask expected({
         "##..####",

@@ -39,12 +39,12 @@ private:
 
 class LedPreviewThreadTest : public ::testing::Test {
 protected:
-    LedPreviewThreadTest() { model.currentPage = static_cast<uint8_t>(Page::Colour); }
+    LedPreviewThreadTest() { model.currentPage = Page::Colour; }
 
     ConfigModel model;
     PhaseLog log;
     LedPreviewThread preview{
-        model, [this] { log.record(preview.colour(), preview.dark()); }, {2ms, 1ms, 5ms}};
+        model, [this] { log.record(static_cast<int>(preview.colour()), preview.dark()); }, {2ms, 1ms, 5ms}};
 };
 
 TEST_F(LedPreviewThreadTest, BlinkingModesAlternateDarkAndTheNextColour)
@@ -54,7 +54,7 @@ TEST_F(LedPreviewThreadTest, BlinkingModesAlternateDarkAndTheNextColour)
     preview.startIfIdle();
     // Dark with the colour moved on, lit in it, dark again, the next colour.
     EXPECT_EQ(log.first(6), (std::vector<int>{-1, 2, -1, 3, -1, 0}));
-    model.currentPage = static_cast<uint8_t>(Page::Main);
+    model.currentPage = Page::Main;
 }
 
 TEST_F(LedPreviewThreadTest, SteadyModesFollowTheActiveStage)
@@ -66,7 +66,7 @@ TEST_F(LedPreviewThreadTest, SteadyModesFollowTheActiveStage)
     model.appliedLedStatus = 3;
     const auto phases = log.first(40);
     EXPECT_EQ(phases.back(), -1); // mode 3: dark, steadily
-    model.currentPage = static_cast<uint8_t>(Page::Main);
+    model.currentPage = Page::Main;
 }
 
 TEST_F(LedPreviewThreadTest, StageChangeShowsTheNewStagesColourFirst)
@@ -74,7 +74,7 @@ TEST_F(LedPreviewThreadTest, StageChangeShowsTheNewStagesColourFirst)
     // Long phases, so the change surely lands while the first one lasts.
     PhaseLog slow;
     LedPreviewThread preview{
-        model, [&] { slow.record(preview.colour(), preview.dark()); }, {200ms, 200ms, 5ms}};
+        model, [&] { slow.record(static_cast<int>(preview.colour()), preview.dark()); }, {200ms, 200ms, 5ms}};
     model.appliedLedStatus = 1;
     model.dpiLevel = 0;
     preview.startIfIdle();
@@ -83,7 +83,7 @@ TEST_F(LedPreviewThreadTest, StageChangeShowsTheNewStagesColourFirst)
     // Not the cycle's next colour (1) but the new stage's, shown twice: at
     // the change and after it held.
     EXPECT_EQ(slow.first(3), (std::vector<int>{-1, 3, 3}));
-    model.currentPage = static_cast<uint8_t>(Page::Main);
+    model.currentPage = Page::Main;
 }
 
 TEST_F(LedPreviewThreadTest, EndsAfterThePageIsLeftAndStartsOnlyOnce)
@@ -93,7 +93,7 @@ TEST_F(LedPreviewThreadTest, EndsAfterThePageIsLeftAndStartsOnlyOnce)
     preview.startIfIdle(); // a second start while running does nothing
     log.first(2);
     EXPECT_TRUE(preview.running());
-    model.currentPage = static_cast<uint8_t>(Page::Main);
+    model.currentPage = Page::Main;
     for (int i = 0; i < 200 && preview.running(); ++i)
         std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(preview.running());

@@ -1,8 +1,8 @@
 #include "core/window/MainPresenter.h"
 
 #include "WindowFixture.h"
+#include "core/skin/LayoutRegions.h"
 #include "core/text/UserTexts.h"
-#include "core/window/MainRegions.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
         presenter.setFileChooser(&view);
     }
 
-    void onPage(Page page) { model.currentPage = static_cast<uint8_t>(page); }
+    void onPage(Page page) { model.currentPage = page; }
     void press(Point at) { presenter.pressed(at.x, at.y); }
     void release(Point at) { presenter.released(at.x, at.y); }
     void click(Point at)

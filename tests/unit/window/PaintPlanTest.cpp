@@ -176,15 +176,16 @@ TEST_F(PaintPlanTest, ColourPageShowsTheLedModeTheDpiAndThePreview)
 
     struct Case {
         bool dark;
-        int colour;
+        LedColour colour;
         std::optional<Picture> expected;
     };
-    const Case cases[] = {{true, 2, Picture::LedDark}, {false, 0, Picture::LedBlue}, {false, 1, std::nullopt},
-        {false, 2, Picture::Over}, {false, 3, Picture::Down}};
+    const Case cases[] = {{true, LedColour::Red, Picture::LedDark},
+        {false, LedColour::Blue, Picture::LedBlue}, {false, LedColour::Pink, std::nullopt},
+        {false, LedColour::Red, Picture::Over}, {false, LedColour::Purple, Picture::Down}};
     for (const auto& c : cases) {
         view.ledPreviewDark = c.dark;
         view.ledPreviewColour = c.colour;
-        EXPECT_EQ(lastCopyAt(layouts.colour[11]), c.expected) << c.dark << " " << c.colour;
+        EXPECT_EQ(lastCopyAt(layouts.colour[11]), c.expected) << c.dark << " " << static_cast<int>(c.colour);
     }
 }
 
