@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/ProgramUi.h"
+#include "core/device/HidTransport.h"
+#include "core/host/HostInput.h"
 #include "core/host/ShellActions.h"
 
 namespace z3::test {
@@ -15,6 +17,19 @@ public:
     void lockSession() override { }
     void openCalculator() override { }
     void openTerminal() override { }
+};
+
+// Drops every injected event.
+class NullHostInput final : public HostInput {
+public:
+    void key(int, KeyDirection) override { }
+    void mouseButton(MouseButton, KeyDirection) override { }
+};
+
+// A discovery that registers for no plug notifications.
+class NoHotplug final : public HotplugRegistrar {
+public:
+    void registerForNotifications() override { }
 };
 
 } // namespace z3::test
