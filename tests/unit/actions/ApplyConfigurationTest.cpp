@@ -194,14 +194,20 @@ TEST(PromptBlink, BlinksWhileWaitingForArmingAndEndsOnArmingOrPageChange)
     f.model.buttonFunctionCode[1] = 36;
     f.session.applyConfiguration();
     EXPECT_TRUE(f.model.promptBlinkRunning);
-    // Each phase inverts the number, repaints and holds half a second.
-    bool last = f.model.promptBlinkOn;
+    // Each phase inverts the number, repaints once and holds half a second.
+    // The first phase may have begun before the test looks, so the changes
+    // count from it.
+    bool last = false;
+    int repaints = 0;
     for (int phase = 1; phase <= 8; ++phase) {
         std::chrono::milliseconds held{};
         ASSERT_TRUE(f.blinkClock.awaitWait(phase, &held));
         EXPECT_EQ(held, std::chrono::milliseconds(500));
-        EXPECT_NE(f.model.promptBlinkOn, last) << "phase " << phase;
-        EXPECT_EQ(f.ui.repaints(), phase);
+        if (phase > 1) {
+            EXPECT_NE(f.model.promptBlinkOn, last) << "phase " << phase;
+            EXPECT_EQ(f.ui.repaints(), repaints + 1) << "phase " << phase;
+        }
+        repaints = f.ui.repaints();
         last = f.model.promptBlinkOn;
         if (phase == 8)
             f.model.driverRunning = true; // armed in the second group of six phases
