@@ -51,7 +51,10 @@ deb: build
 asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
+	@# A failed unit, Qt or lint test fails at once; only an end-to-end
+	@# program (a real display, timing under ASan's slowdown) gets a second try.
 	ctest --preset asan
+	ctest --preset asan-e2e
 
 tsan: deps
 	cmake --preset tsan >/dev/null

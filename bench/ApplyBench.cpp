@@ -53,18 +53,13 @@ private:
     QProcess m_process;
 };
 
-class NoHotplug final : public HotplugRegistrar {
-public:
-    void registerForNotifications() override { }
-};
-
 // The program's objects around one discovered virtual mouse.
 struct BenchDevice {
     BenchDevice()
         : store(files, folder.file("config.ini"))
     {
         transport = makeSystemHidTransport();
-        NoHotplug registrar;
+        test::NoHotplug registrar;
         present = discover(*transport, link, registrar).present;
         model.profileIndex = 1;
         for (int b = 1; b <= kButtonCount; ++b)

@@ -9,6 +9,7 @@
 #include "core/device/HostActionThread.h"
 #include "core/device/WaitClock.h"
 #include "platform/input/HostInputXTest.h"
+#include "support/FakeClocks.h"
 #include "support/MemoryFileSystem.h"
 #include "support/NullAdapters.h"
 
@@ -86,13 +87,6 @@ private:
     std::optional<SteadyClock::time_point> m_first;
 };
 
-// The shortcut's 20 ms hold is not program time: a clock that does not wait.
-class InstantClock final : public WaitClock {
-public:
-    TimePoint now() const override { return SteadyClock::now(); }
-    bool sleepUntil(TimePoint) override { return true; }
-};
-
 double percentile(std::vector<double> samples, double p)
 {
     std::sort(samples.begin(), samples.end());
@@ -119,7 +113,8 @@ void BM_InputReportToFirstInjectedKey(benchmark::State& state)
     MacroStore macros;
     test::NullShellActions shell;
     HostActionThread listener({model, link, session, macros, shell, ui, [] { return nullptr; }});
-    InstantClock clock;
+    // The shortcut's 20 ms hold is not program time: a clock that does not wait.
+    test::InstantClock clock;
     listener.setClock(clock);
     model.buttonFunctionCode[2] = 31; // Ctrl+C: first event Ctrl down
 

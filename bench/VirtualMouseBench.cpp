@@ -3,57 +3,34 @@
 #include "platform/hid/VirtualHidTransport.h"
 #include "platform/hid/VirtualMouseDevice.h"
 #include "support/TempDir.h"
+#include "support/VirtualMouseServer.h"
 
 #include <array>
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
 // A plugged virtual mouse served on its own thread in a private root.
-class ServedMouse {
-public:
-    ServedMouse()
-        : m_root(m_folder.file("mice"))
-        , m_device(
-              m_root, z3::VirtualMouseDevice::Options{}, [](const std::vector<uint8_t>&) {}, nullptr)
+struct PluggedMouse {
+    PluggedMouse()
     {
-        m_device.plug();
-        m_thread = std::thread([this] {
-            std::vector<pollfd> fds;
-            while (!m_stop) {
-                fds.clear();
-                m_device.appendPollFds(fds);
-                if (poll(fds.data(), fds.size(), 5) > 0)
-                    m_device.handlePollFds(fds);
-            }
-        });
+        server.run([](z3::VirtualMouseDevice& d) { return d.plug(); });
     }
-    ~ServedMouse()
+    std::string path()
     {
-        m_stop = true;
-        m_thread.join();
-        m_device.unplug();
+        return server.run([](z3::VirtualMouseDevice& d) { return d.path(); });
     }
-    const std::string& root() const { return m_root; }
-    std::string path() const { return m_device.path(); }
 
-private:
-    z3::test::TempDir m_folder;
-    std::string m_root;
-    z3::VirtualMouseDevice m_device;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    z3::test::TempDir folder;
+    const std::string root = folder.file("mice");
+    z3::test::VirtualMouseServer server{root, z3::VirtualMouseDevice::Options{}};
 };
 
 void BM_VirtualMouseFeatureReport(benchmark::State& state)
 {
-    ServedMouse mouse;
-    z3::VirtualHidTransport transport(mouse.root());
+    PluggedMouse mouse;
+    z3::VirtualHidTransport transport(mouse.root);
     const auto writer = transport.open(mouse.path(), z3::HidAccess::Write);
     const std::array<uint8_t, 8> report{7, 0x10, 1, 1};
     for (auto _ : state)
@@ -63,8 +40,8 @@ BENCHMARK(BM_VirtualMouseFeatureReport)->Unit(benchmark::kMicrosecond);
 
 void BM_VirtualMouseEnumerate(benchmark::State& state)
 {
-    ServedMouse mouse;
-    z3::VirtualHidTransport transport(mouse.root());
+    PluggedMouse mouse;
+    z3::VirtualHidTransport transport(mouse.root);
     for (auto _ : state)
         benchmark::DoNotOptimize(transport.enumerate());
 }

@@ -4,6 +4,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/device/DeviceSession.h"
 #include "core/device/HostActionThread.h"
+#include "support/FakeClocks.h"
 #include "support/MemoryFileSystem.h"
 #include "support/NullAdapters.h"
 
@@ -12,18 +13,6 @@
 
 namespace z3 {
 namespace {
-
-class NoInput final : public HostInput {
-public:
-    void key(int, KeyDirection) override { }
-    void mouseButton(MouseButton, KeyDirection) override { }
-};
-
-class InstantClock final : public WaitClock {
-public:
-    TimePoint now() const override { return {}; }
-    bool sleepUntil(TimePoint) override { return true; }
-};
 
 // Reads the fuzzer's bytes front to back; zeros once they run out.
 class Bytes {
@@ -85,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     test::NullShellActions shell;
     HostActionThread listener({model, link, session, macros, shell, ui, [] { return nullptr; }});
-    InstantClock clock;
+    test::InstantClock clock;
     listener.setClock(clock);
-    NoInput input;
+    test::NullHostInput input;
 
     // The rest: reports, each a length byte and that many bytes. Each report
     // is copied to a buffer of exactly its size, so a read past its end is

@@ -80,7 +80,7 @@ done
 
 # Centre of a region of a skin layout file (BUTTONPOS rows: name,x,y,w,h,label,).
 centre() {
-  sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$root/build/app/skins/$1" | grep -m1 "^$2=" | cut -d= -f2- \
+  sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$build/app/skins/$1" | grep -m1 "^$2=" | cut -d= -f2- \
     | awk -F, '{print $2 + int($4 / 2), $3 + int($5 / 2)}'
 }
 at() { local x y; read -r x y < <(centre "$1" "$2"); xdotool mousemove --window "$window" "$x" "$y"; }

@@ -7,11 +7,43 @@ source "$Z3_SOURCE/scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A private runtime folder (0700): the single-instance lock and socket of
-# the programs a test starts live there, so tests run at the same time by
-# this user never take each other for a running copy.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+# The title of the program's main window and of its message boxes.
+title='Zerrat Z3游戏鼠标'
+
+# at_exit COMMAND: runs COMMAND when the script ends, before the commands
+# registered earlier. Scripts use it instead of `trap ... EXIT`, so that
+# what the helpers below made is removed too.
+exit_hooks=()
+at_exit() {
+  exit_hooks=("$1" "${exit_hooks[@]}")
+  trap run_exit_hooks EXIT
+}
+run_exit_hooks() {
+  local hook
+  for hook in "${exit_hooks[@]}"; do eval "$hook" || true; done
+}
+
+# private_network "$@": first thing in a script, before it makes anything.
+# The single-instance name is per user and machine-wide (an abstract
+# socket), so a copy of the program run by anything else of this user would
+# turn ours into a "second copy". Where we may, the script runs again in a
+# private network namespace, which has its own abstract sockets (X11 falls
+# back to its socket file).
+private_network() {
+  if [ -z "${Z3_PRIVATE_INSTANCE:-}" ] && [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+    Z3_PRIVATE_INSTANCE=1 exec unshare -n bash "$0" "$@"
+  fi
+}
+
+# private_runtime_dir: a private runtime folder (0700), removed at exit. The
+# single-instance lock and socket and the listener lock of the programs a
+# test starts live there, so tests run at the same time by this user never
+# take each other for a running copy.
+private_runtime_dir() {
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  at_exit "rm -rf '$XDG_RUNTIME_DIR'"
+}
 
 # The programs run on a private Xvfb. Run from a Wayland desktop, they would
 # otherwise send the host actions' keys through a real uinput keyboard.
@@ -44,4 +76,24 @@ make_app_copy() {
   dir=$(mktemp -d)
   cp -a "$Z3_BUILD/app/." "$dir/"
   echo "$dir"
+}
+
+# The program's message boxes: its windows titled $title other than the
+# main window MAIN (when given).
+message_boxes() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "${1:-none}"; }
+
+# press_in WINDOW KEY: focuses WINDOW and presses KEY there.
+press_in() { xdotool windowfocus "$1" key "$2" 2>/dev/null || true; }
+
+# dismiss_boxes KEY [MAIN]: presses KEY in every message box until none is
+# left (a box may still be settling when it first shows and miss the key);
+# false when one still shows after ten seconds.
+dismiss_boxes() {
+  local box
+  for _ in $(seq 50); do
+    message_boxes "${2:-}" >/dev/null || return 0
+    for box in $(message_boxes "${2:-}"); do press_in "$box" "$1"; done
+    sleep 0.2
+  done
+  return 1
 }

@@ -3,6 +3,7 @@
 # the arming report turns the host actions on. Without a mouse it says so,
 # ends with status 0 and leaves config.ini as it was.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 start_xvfb
 app_dir=$(make_app_copy)
 export Z3_VIRTUAL_MOUSE_DIR=$(mktemp -d)
@@ -17,23 +18,16 @@ cleanup() {
   stop_xvfb
   rm -rf "$app_dir" "$Z3_VIRTUAL_MOUSE_DIR" "$commands" "${out:-}"
 }
-trap cleanup EXIT
-title='Zerrat Z3游戏鼠标'
+at_exit cleanup
 
 # No mouse: the message, then the end, and config.ini untouched.
 before=$(md5sum "$app_dir/config.ini")
 "$app_dir/zerrat-z3" &
 app=$!
 wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "no message box without the mouse"
-# Answer the box (OK); the box may still be settling, so try until it goes.
-for _ in $(seq 100); do
-  kill -0 "$app" 2>/dev/null || break
-  for box in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-    xdotool windowfocus "$box" key Return 2>/dev/null || true
-  done
-  sleep 0.2
-done
-kill -0 "$app" 2>/dev/null && fail "program still runs after the no-mouse message"
+# Answer the box (OK); the program then ends.
+dismiss_boxes Return || fail "the no-mouse message did not close"
+wait_for "! kill -0 $app" 10 || fail "program still runs after the no-mouse message"
 wait "$app"; status=$?
 [ "$status" -eq 0 ] || fail "no-mouse exit status $status"
 [ "$(md5sum "$app_dir/config.ini")" = "$before" ] || fail "config.ini changed without the mouse"

@@ -4,8 +4,9 @@
 # The temporary files of killed saves do not pile up: each save removes the
 # unlocked ones, so at most the last kill's is left.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+at_exit 'rm -rf "$dir"'
 ini="$dir/config.ini"
 
 check_whole() {

@@ -5,11 +5,11 @@
 # choice stored is read from the reports of the next apply, a macro choice
 # is played through the listener, and the menus' looks are read from the
 # screen with the flat-colour test skin.
-# window_lib.sh first: where it may, it runs this script again in a private
-# network namespace, so no other copy of the program on this machine can
-# turn ours into a "second copy". Its helpers are redefined below.
-source "$(dirname "$0")/window_lib.sh"
+# window_lib.sh's region and pixel helpers are redefined below.
 source "$(dirname "$0")/lib.sh"
+private_network "$@"
+private_runtime_dir
+source "$(dirname "$0")/window_lib.sh"
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 app_dir=$(make_app_copy)
 cleanup() {
@@ -19,8 +19,7 @@ cleanup() {
   stop_mice
   rm -rf "$app_dir"
 }
-trap cleanup EXIT
-title='Zerrat Z3游戏鼠标'
+at_exit cleanup
 menu_title='MainMenuDlg'
 sub_title='SubMenuDlg'
 warning_title='WarningDlg'

@@ -9,6 +9,7 @@
 # install them; a folder it cannot write stops the install before anything
 # is written; the uninstall names the user's autostart entry.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/tray_lib.sh"
 start_xvfb
 stage=$(mktemp -d)
@@ -22,7 +23,7 @@ cleanup() {
   chmod -R u+w "$stage" "$user_home" 2>/dev/null || true
   rm -rf "$stage" "$user_home"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 # What `make install DESTDIR=...` runs once the build is done.
 DESTDIR=$stage cmake --install "$Z3_BUILD" --prefix /usr/local >/dev/null || fail "install failed"
@@ -99,7 +100,7 @@ wait_for "windows_named | awk '\$4 < 600' | grep -q ." 20 || fail "no message ab
 for _ in $(seq 50); do
   main_shown && break
   for box in $(windows_named | awk '$4 < 600 {print $1}'); do
-    xdotool windowfocus "$box" key Return 2>/dev/null || true
+    press_in "$box" Return
   done
   sleep 0.2
 done

@@ -3,8 +3,9 @@
 # client can take the keyboard, keys typed with XTest reach the capture only,
 # and the grab ends on release, with the window and with the capture object.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 start_xvfb
-trap stop_xvfb EXIT
+at_exit stop_xvfb
 
 output=$(QT_QPA_PLATFORM=xcb "$Z3_BUILD/tests/x11_tests" 2>&1) \
   || { echo "$output"; fail "keyboard capture tests failed"; }

@@ -7,6 +7,8 @@
 # and imported back through the file dialogs, and button 3 of the mouse,
 # mapped to it, types the keys on the X server three times.
 source "$(dirname "$0")/lib.sh"
+private_network "$@"
+private_runtime_dir
 start_xvfb
 app_dir=$(make_app_copy)
 work=$(mktemp -d)
@@ -21,8 +23,7 @@ cleanup() {
   stop_xvfb
   rm -rf "$app_dir" "$Z3_VIRTUAL_MOUSE_DIR" "$work"
 }
-trap cleanup EXIT
-title='Zerrat Z3游戏鼠标'
+at_exit cleanup
 skins="$app_dir/skins"
 
 # An empty store, and button 3 of profile 2 playing macro 0 (code 41).
@@ -60,11 +61,7 @@ keylog=$(xdotool search --onlyvisible --name '^Event Tester$' | head -n 1)
 "$Z3_BUILD/bin/z3-virtual-mouse" --name e2e <&7 >"$work/mouse.out" &
 mouse=$!
 wait_for "[ -d '$Z3_VIRTUAL_MOUSE_DIR/e2e' ]" 10 || fail "virtual mouse did not plug"
-# The single-instance name is per user: in a network namespace of its own
-# (where one can be had) the program does not meet copies run by others.
-isolate=()
-unshare -n true 2>/dev/null && isolate=(unshare -n)
-"${isolate[@]}" "$app_dir/zerrat-z3" &
+"$app_dir/zerrat-z3" &
 app=$!
 wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "no main window"
 win=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)

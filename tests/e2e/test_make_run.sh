@@ -4,25 +4,22 @@
 # once the program's window is up, since only then can a press do anything.
 # The headless walk, which ends the program itself, and a program that does
 # not come up never tell it.
-# window_lib.sh first: where it may, it runs this script again in a private
-# network namespace, so no other copy of the program on this machine can
-# turn ours into a "second copy".
-source "$(dirname "$0")/window_lib.sh"
 source "$(dirname "$0")/lib.sh"
-# Private folders: no other test's virtual mouse is found, and no other
-# copy of the program holds the single-instance lock.
-export Z3_VIRTUAL_MOUSE_DIR XDG_RUNTIME_DIR
+private_network "$@"
+private_runtime_dir
+source "$(dirname "$0")/window_lib.sh"
+# A private mouse folder: no other test's virtual mouse is found.
+export Z3_VIRTUAL_MOUSE_DIR
 Z3_VIRTUAL_MOUSE_DIR=$(mktemp -d)
-XDG_RUNTIME_DIR=$(mktemp -d)
 run_build=$(mktemp -d)
 cleanup() {
   kill "${runner:-}" 2>/dev/null || true
   wait "${runner:-}" 2>/dev/null || true
   end_programs_in "$run_build"
   stop_xvfb
-  rm -rf "$run_build" "$Z3_VIRTUAL_MOUSE_DIR" "$XDG_RUNTIME_DIR"
+  rm -rf "$run_build" "$Z3_VIRTUAL_MOUSE_DIR"
 }
-trap cleanup EXIT
+at_exit cleanup
 mkdir "$run_build/bin"
 cp -a "$Z3_BUILD/app" "$run_build/app"
 cp "$Z3_BUILD/bin/z3-virtual-mouse" "$run_build/bin/"

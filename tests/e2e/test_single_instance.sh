@@ -2,14 +2,14 @@
 # A second copy restores the first copy's window (also when hidden) and ends
 # at once with status 0; the first copy keeps running with one window.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 start_xvfb
 app_dir=$(make_app_copy)
 start_mouse single
 cleanup() { kill "${first:-}" 2>/dev/null || true; stop_mice; stop_xvfb; rm -rf "$app_dir"; }
-trap cleanup EXIT
+at_exit cleanup
 
-title='Zerrat Z3游戏鼠标'
 "$app_dir/zerrat-z3" &
 first=$!
 wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "first copy shows no window"

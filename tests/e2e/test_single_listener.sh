@@ -4,6 +4,8 @@
 # standard error), so a press acts once, not twice. A second `z3ctl listen`
 # is refused (see test_z3ctl_listen.sh); so is one while the program runs.
 source "$(dirname "$0")/lib.sh"
+private_network "$@"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 app_dir=$(make_app_copy)
@@ -13,7 +15,7 @@ cleanup() {
   stop_window_app
   stop_xvfb; stop_mice; rm -rf "$app_dir"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 # Button 1 steps the DPI up: each listener that acts on a press sends a
 # DPI report of its own.

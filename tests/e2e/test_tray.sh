@@ -5,6 +5,7 @@
 # the mouse's removal while hidden ends it without a stale icon, and
 # Alt+Space opens the system menu whose About item opens the About box.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/tray_lib.sh"
 start_xvfb
@@ -18,7 +19,7 @@ cleanup() {
   stop_trayer; stop_mice; stop_xvfb
   rm -rf "$app_dir" "$shots"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 start_trayer
 start_mouse tray

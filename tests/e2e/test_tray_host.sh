@@ -3,6 +3,7 @@
 # start (`z3ctl autostart on`, then its entry's command: --tray) and a second
 # start that brings a hidden window back where no tray host runs.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/tray_lib.sh"
 start_xvfb
@@ -14,7 +15,7 @@ cleanup() {
   stop_trayer; stop_mice; stop_xvfb
   rm -rf "$app_dir" "$config_home"
 }
-trap cleanup EXIT
+at_exit cleanup
 start_mouse host
 
 # No tray host: hiding still hides; a host that starts later gets the icon.

@@ -3,6 +3,7 @@
 # standard input, nothing but feature lines on standard output, a clean end
 # on quit and signals, and leftovers of a killed one ignored and replaced.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 
 present() { "$z3ctl" devices >/dev/null 2>&1; }

@@ -7,13 +7,15 @@
 # values outside their ranges shows a window that paints every page and
 # keeps working.
 source "$(dirname "$0")/lib.sh"
+private_network "$@"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 start_xvfb
 app_dir=$(make_app_copy)
 mouse_name=bad
 cleanup() { stop_window_app; stop_mice; stop_xvfb; rm -rf "$app_dir"; }
-trap cleanup EXIT
+at_exit cleanup
 start_mouse "$mouse_name"
 
 # is_dialog WINDOW: the window is a message box (the main window is not).
@@ -33,7 +35,7 @@ answer_boxes() {
         fail "$name: the main window showed"
       fi
       [[ " ${boxes[*]} " == *" $box "* ]] || boxes+=("$box")
-      xdotool windowfocus "$box" key Return 2>/dev/null || true
+      press_in "$box" Return
     done
     sleep 0.2
   done

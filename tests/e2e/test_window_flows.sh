@@ -4,13 +4,15 @@
 # wheel, the LED mode, save, reset, the prompt that blinks until the arming
 # report, hiding and a second start, dragging, and the mouse's removal.
 source "$(dirname "$0")/lib.sh"
+private_network "$@"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 start_xvfb
 app_dir=$(make_app_copy)
 mouse_name=flows
 cleanup() { stop_window_app; stop_mice; stop_xvfb; rm -rf "$app_dir"; }
-trap cleanup EXIT
+at_exit cleanup
 
 # Macros recorded by the user, which a reset replaces by the default set.
 printf '[Macros]\r\nmacroNum=00\r\n' >"$app_dir/Macro.dat"
@@ -80,17 +82,10 @@ echo "LED mode shown, then applied: ok"
 # everything: the edited profile 2, the user's macros, the mouse.
 click_region skin_main.ini 9
 n=$(report_count)
-question_boxes() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "$window"; }
-# answer_question KEY: presses KEY in the question box until the box goes
-# (it may still be settling when it first shows).
+# answer_question KEY: presses KEY in the question box until the box goes.
 answer_question() {
-  wait_for question_boxes 10 || fail "no question before the reset"
-  for _ in $(seq 50); do
-    question_boxes >/dev/null || return 0
-    for box in $(question_boxes); do xdotool windowfocus "$box" key "$1" 2>/dev/null || true; done
-    sleep 0.2
-  done
-  fail "the question did not close on $1"
+  wait_for "message_boxes $window" 10 || fail "no question before the reset"
+  dismiss_boxes "$1" "$window" || fail "the question did not close on $1"
 }
 click_region skin_main.ini 16
 answer_question Escape

@@ -4,13 +4,15 @@
 # the over picture, a pressed one from the down picture, the active profile
 # and the shown page's tab from the down picture.
 source "$(dirname "$0")/lib.sh"
+private_network "$@"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 start_xvfb
 app_dir=$(make_app_copy)
 mouse_name=pixels
 cleanup() { stop_window_app; stop_mice; stop_xvfb; rm -rf "$app_dir"; }
-trap cleanup EXIT
+at_exit cleanup
 rm -rf "$app_dir/skins"
 cp -a "$Z3_BUILD/test-skin" "$app_dir/skins"
 

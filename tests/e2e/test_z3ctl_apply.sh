@@ -3,6 +3,7 @@
 # profiles, the writes of CurConfig, Config6 and the profile section, the
 # status line, and the refusals (no mouse, bad argument, configurator runs).
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 app_dir=$(make_app_copy)
 z3ctl="$app_dir/z3ctl"
@@ -12,7 +13,7 @@ cleanup() {
   if [ -n "${gui:-}" ]; then kill "$gui" 2>/dev/null || true; wait "$gui" 2>/dev/null || true; fi
   stop_xvfb; stop_mice; rm -rf "$app_dir"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 ini="$app_dir/config.ini"
 cat >"$ini" <<'INI'
@@ -170,7 +171,7 @@ start_mouse gui
 start_xvfb
 QT_QPA_PLATFORM=xcb "$app_dir/zerrat-z3" &
 gui=$!
-wait_for "xdotool search --name '^Zerrat Z3游戏鼠标\$'" 20 || fail "configurator did not start"
+wait_for "xdotool search --name '^${title}\$'" 20 || fail "configurator did not start"
 apply 3
 [ "$status" -eq 3 ] || fail "configurator running: exit $status"
 grep -q 'configurator is running' "$vm_dir/stderr" || fail "configurator running: no reason given"

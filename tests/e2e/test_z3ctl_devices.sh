@@ -4,6 +4,7 @@
 # opened for their use, 4 with the reason on stderr when the mouse is found
 # but cannot be used, 2 without a mouse.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 
 run_devices() {
@@ -118,7 +119,7 @@ expect_host_input "DISPLAY=:9999" "" \
   "host functions cannot send keys: xtest: "
 
 start_xvfb
-trap 'stop_xvfb; stop_mice' EXIT
+at_exit 'stop_xvfb; stop_mice'
 expect_host_input "DISPLAY=$DISPLAY" "" "host input: xtest: X11 session (DISPLAY=$DISPLAY)" \
   "host input: xtest: X11 session (DISPLAY=$DISPLAY)" ""
 expect_host_input "DISPLAY=$DISPLAY" "--inject=xtest" "host input: xtest: requested; X11 session (DISPLAY=$DISPLAY)" \

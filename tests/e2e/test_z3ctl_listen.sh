@@ -5,6 +5,7 @@
 # profile switching, odd input reports, a re-plugged mouse, and a clean stop
 # on SIGTERM.
 source "$(dirname "$0")/lib.sh"
+private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 app_dir=$(make_app_copy)
 z3ctl="$app_dir/z3ctl"
@@ -13,7 +14,7 @@ cleanup() {
   for pid in ${listener:-} ${watcher:-}; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   stop_xvfb; stop_mice; rm -rf "$app_dir"
 }
-trap cleanup EXIT
+at_exit cleanup
 
 ini="$app_dir/config.ini"
 cat >"$ini" <<'INI'

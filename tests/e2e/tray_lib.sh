@@ -1,7 +1,5 @@
 # Sourced by the tray scripts (after lib.sh): a tray host on the private
 # Xvfb, and finding the program's windows, its tray icon and its menus.
-title='Zerrat Z3游戏鼠标'
-
 # A tray host docked at the top-left corner, so that a menu opened at the
 # icon fits the screen to the right and below.
 start_trayer() {

@@ -2,10 +2,6 @@
 # command pipe on a private root, so tests running at once never meet.
 export Z3_VIRTUAL_MOUSE_DIR
 Z3_VIRTUAL_MOUSE_DIR=$(mktemp -d)
-# The single-instance and listener locks live in the runtime folder: a
-# private one keeps this test's programs from meeting anyone else's.
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
 vm_bin="$Z3_BUILD/bin/z3-virtual-mouse"
 z3ctl="$Z3_BUILD/app/z3ctl"
 vm_pids=()
@@ -27,6 +23,6 @@ stop_mice() {
   local pid
   for pid in "${vm_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${vm_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$Z3_VIRTUAL_MOUSE_DIR" "$vm_dir" "$XDG_RUNTIME_DIR"
+  rm -rf "$Z3_VIRTUAL_MOUSE_DIR" "$vm_dir"
 }
-trap stop_mice EXIT
+at_exit stop_mice

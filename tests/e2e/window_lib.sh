@@ -1,16 +1,7 @@
-# Sourced by the main window's end-to-end scripts (after lib.sh): the
-# program from a copy of the program folder with a virtual mouse, clicks at
-# the centres of the skin's own regions, and pixels of the screen.
-title='Zerrat Z3游戏鼠标'
-
-# The single-instance name is per user and machine-wide (an abstract socket),
-# so a copy of the program run by anything else of this user would turn ours
-# into a "second copy". Where we may, run in a private network namespace,
-# which has its own abstract sockets (X11 falls back to its socket file).
-if [ -z "${Z3_PRIVATE_INSTANCE:-}" ] && [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-  Z3_PRIVATE_INSTANCE=1 exec unshare -n bash "$0" "$@"
-fi
-
+# Sourced by the main window's end-to-end scripts (after lib.sh and its
+# private_network): the program from a copy of the program folder with a
+# virtual mouse, clicks at the centres of the skin's own regions, and pixels
+# of the screen.
 # region_rect LAYOUT KEY: "x y width height" of a BUTTONPOS row of a layout
 # file (skin_main.ini, skin_color.ini, skin_advance.ini) of the app copy.
 region_rect() {

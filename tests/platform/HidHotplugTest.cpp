@@ -1,7 +1,7 @@
-#include "VirtualMouseServer.h"
 #include "platform/hid/HidHotplugWatcher.h"
 #include "platform/hid/HotplugEvents.h"
 #include "support/TempDir.h"
+#include "support/VirtualMouseServer.h"
 
 #include <QCoreApplication>
 #include <chrono>

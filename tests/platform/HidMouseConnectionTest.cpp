@@ -1,7 +1,7 @@
-#include "VirtualMouseServer.h"
 #include "platform/hid/MouseConnection.h"
 #include "platform/hid/VirtualHidTransport.h"
 #include "support/TempDir.h"
+#include "support/VirtualMouseServer.h"
 
 #include <QCoreApplication>
 #include <array>

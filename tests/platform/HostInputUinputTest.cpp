@@ -4,6 +4,7 @@
 #include "core/device/MouseIds.h"
 #include "core/keys/VirtualKeys.h"
 #include "platform/input/HostInputFactory.h"
+#include "support/FakeClocks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -343,24 +344,6 @@ TEST(HostInputUinput, ARefusedSetUpClosesTheDeviceAndSaysWhy)
     }
 }
 
-// Never waits; runs `onWait` with the 1-based number of each wait.
-class SteppingClock final : public WaitClock {
-public:
-    TimePoint now() const override { return m_now; }
-    bool sleepUntil(TimePoint deadline) override
-    {
-        m_now = std::max(m_now, deadline);
-        if (onWait)
-            onWait(++m_waits);
-        return true;
-    }
-    std::function<void(int)> onWait;
-
-private:
-    TimePoint m_now{};
-    int m_waits = 0;
-};
-
 TEST(HostInputUinput, ADeviceThatVanishesMidMacroIsDestroyedAndEventsAreDropped)
 {
     MacroRecord macro = MacroRecord::blank();
@@ -381,9 +364,9 @@ TEST(HostInputUinput, ADeviceThatVanishesMidMacroIsDestroyedAndEventsAreDropped)
     ASSERT_EQ(input.create(), "");
     // The device has served a while when it goes.
     fake.advance(5s);
-    SteppingClock clock;
+    test::FakeWaitClock clock;
     // Gone while Ctrl and C are down.
-    clock.onWait = [&](int wait) {
+    clock.onWait = [&](size_t wait) {
         if (wait == 2)
             fake.vanish();
     };

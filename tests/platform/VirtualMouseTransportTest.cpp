@@ -1,7 +1,7 @@
-#include "VirtualMouseServer.h"
 #include "platform/hid/VirtualHidTransport.h"
 #include "platform/hid/VirtualMouseFolder.h"
 #include "support/TempDir.h"
+#include "support/VirtualMouseServer.h"
 
 #include <array>
 #include <cstring>

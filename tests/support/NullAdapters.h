@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/ProgramUi.h"
+#include "core/device/HidTransport.h"
+#include "core/host/HostInput.h"
 #include "core/host/ShellActions.h"
 #include "core/io/FileChooser.h"
 
@@ -23,6 +25,19 @@ class NoFileChooser final : public FileChooser {
 public:
     std::optional<std::string> chooseOpenFile(Kind, const std::string&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(Kind, const std::string&) override { return std::nullopt; }
+};
+
+// Drops every injected event.
+class NullHostInput final : public HostInput {
+public:
+    void key(int, KeyDirection) override { }
+    void mouseButton(MouseButton, KeyDirection) override { }
+};
+
+// A discovery that registers for no plug notifications.
+class NoHotplug final : public HotplugRegistrar {
+public:
+    void registerForNotifications() override { }
 };
 
 } // namespace z3::test

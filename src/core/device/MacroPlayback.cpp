@@ -1,6 +1,7 @@
 #include "core/device/MacroPlayback.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace z3 {
@@ -27,9 +28,16 @@ public:
     void press(uint8_t code)
     {
         release(code);
+        m_isHeld[code] = true;
         m_held.push_back(code);
     }
-    void release(uint8_t code) { std::erase(m_held, code); }
+    // A code not held (most releases of a long macro) costs no search.
+    void release(uint8_t code)
+    {
+        if (m_isHeld[code])
+            std::erase(m_held, code);
+        m_isHeld[code] = false;
+    }
 
     // Releases in reverse press order, so modifiers go last.
     void releaseAll(HostInput& input)
@@ -41,10 +49,12 @@ public:
                 input.key(*it, KeyDirection::Up);
         }
         m_held.clear();
+        m_isHeld = {};
     }
 
 private:
     std::vector<uint8_t> m_held;
+    std::array<bool, 256> m_isHeld{};
 };
 
 void playStep(const MacroEvent& step, HostInput& input, HeldCodes& held)

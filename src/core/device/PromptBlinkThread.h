@@ -2,11 +2,9 @@
 
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
+#include "core/device/PacedWorker.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace z3 {
 
@@ -22,9 +20,10 @@ namespace z3 {
 // `promptBlinkRunning` first (see start()).
 class PromptBlinkThread {
 public:
-    PromptBlinkThread(
-        ConfigModel& model, ProgramUi& ui, std::chrono::milliseconds phase = std::chrono::milliseconds(500));
-    ~PromptBlinkThread();
+    // `clock` (default: the steady clock) times the phases and must outlive
+    // this object.
+    PromptBlinkThread(ConfigModel& model, ProgramUi& ui,
+        std::chrono::milliseconds phase = std::chrono::milliseconds(500), WaitClock* clock = nullptr);
 
     PromptBlinkThread(const PromptBlinkThread&) = delete;
     PromptBlinkThread& operator=(const PromptBlinkThread&) = delete;
@@ -37,20 +36,16 @@ public:
     // only when no blink is running.
     void startIfIdle();
 
+    // Blocks until no blink runs or is asked for.
+    void waitUntilIdle() { m_worker.waitUntilIdle(); }
+
 private:
-    void run();
     void blink();
-    bool sleepPhase();
 
     ConfigModel& m_model;
     ProgramUi& m_ui;
     const std::chrono::milliseconds m_phase;
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_requested = false;
-    bool m_stopping = false;
-    std::thread m_thread;
+    PacedWorker m_worker; // last: its thread uses the members above
 };
 
 } // namespace z3

@@ -20,15 +20,18 @@ public:
     virtual bool sleepUntil(TimePoint deadline) = 0;
 
     bool sleepFor(std::chrono::milliseconds duration) { return sleepUntil(now() + duration); }
+
+    // Wakes every current and future wait at once; safe from any thread. A
+    // clock whose waits never block has nothing to wake.
+    virtual void interrupt() { }
 };
 
-// The real clock. interrupt() wakes every current and future wait at once;
-// safe from any thread.
+// The real clock.
 class SteadyWaitClock final : public WaitClock {
 public:
     TimePoint now() const override { return Clock::now(); }
     bool sleepUntil(TimePoint deadline) override;
-    void interrupt();
+    void interrupt() override;
     bool interrupted() const;
 
 private:

@@ -18,9 +18,15 @@ constexpr size_t kStepsOffset = 44;
 // reader would see them when a value holds non-ASCII text.
 std::string unitsAsAscii(std::string_view text, size_t maxUnits)
 {
-    std::string units;
+    // ASCII, what the program writes, stands for itself byte by byte.
+    size_t ascii = 0;
+    while (ascii < text.size() && ascii < maxUnits && static_cast<unsigned char>(text[ascii]) < 0x80)
+        ++ascii;
+    std::string units(text.substr(0, ascii));
+    if (ascii == text.size() || ascii == maxUnits)
+        return units;
     units.reserve(std::min(text.size(), maxUnits));
-    for (size_t at = 0; at < text.size() && units.size() < maxUnits;) {
+    for (size_t at = ascii; at < text.size() && units.size() < maxUnits;) {
         const auto byte = static_cast<unsigned char>(text[at]);
         size_t length = 1;
         size_t unitCount = 1;

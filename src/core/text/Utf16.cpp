@@ -100,8 +100,11 @@ std::u16string utf16FromUtf8(std::string_view text)
 
 std::string_view utf8PrefixByUtf16Units(std::string_view text, size_t maxUnits)
 {
-    size_t units = 0;
+    // ASCII, what the program writes, is one unit per byte: no decoding.
     size_t at = 0;
+    while (at < text.size() && at < maxUnits && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    size_t units = at;
     while (at < text.size()) {
         char32_t c = 0;
         const size_t length = decodeUtf8(text, at, c);

@@ -10,53 +10,18 @@ bool colourPageShown(const ConfigModel& model)
 
 } // namespace
 
-LedPreviewThread::LedPreviewThread(const ConfigModel& model, std::function<void()> repaint, Timing timing)
+LedPreviewThread::LedPreviewThread(
+    const ConfigModel& model, std::function<void()> repaint, Timing timing, WaitClock* clock)
     : m_model(model)
     , m_repaint(std::move(repaint))
     , m_timing(timing)
-    , m_thread([this] { run(); })
+    , m_worker([this] { animate(); }, [this] { m_running = false; }, clock)
 { }
-
-LedPreviewThread::~LedPreviewThread()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    m_thread.join();
-}
 
 void LedPreviewThread::startIfIdle()
 {
-    if (m_running.exchange(true))
-        return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_requested = true;
-    }
-    m_wake.notify_all();
-}
-
-void LedPreviewThread::run()
-{
-    for (;;) {
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_requested || m_stopping; });
-            if (m_stopping)
-                return;
-            m_requested = false;
-        }
-        animate();
-        m_running = false;
-    }
-}
-
-bool LedPreviewThread::wait(std::chrono::milliseconds duration)
-{
-    std::unique_lock lock(m_mutex);
-    return !m_wake.wait_for(lock, duration, [this] { return m_stopping; });
+    if (!m_running.exchange(true))
+        m_worker.request();
 }
 
 void LedPreviewThread::animate()
@@ -77,7 +42,7 @@ void LedPreviewThread::animate()
             m_dark = false;
             m_repaint();
             last = level;
-            if (!wait(m_timing.stageChange))
+            if (!m_worker.wait(m_timing.stageChange))
                 return;
         } else if (m_dark) {
             m_dark = false;
@@ -86,7 +51,7 @@ void LedPreviewThread::animate()
             m_colour = nextLedColour(m_colour.load());
         }
         m_repaint();
-        if (!wait(m_model.appliedLedStatus == 1 ? m_timing.fastPhase : m_timing.phase))
+        if (!m_worker.wait(m_model.appliedLedStatus == 1 ? m_timing.fastPhase : m_timing.phase))
             return;
     }
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/config/ConfigModel.h"
+#include "core/device/PacedWorker.h"
 #include "core/window/LedColour.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 namespace z3 {
 
@@ -31,11 +29,13 @@ public:
         std::chrono::milliseconds stageChange{2000};
     };
 
-    LedPreviewThread(const ConfigModel& model, std::function<void()> repaint, Timing timing);
+    // `clock` (default: the steady clock) times the phases and must outlive
+    // this object.
+    LedPreviewThread(
+        const ConfigModel& model, std::function<void()> repaint, Timing timing, WaitClock* clock = nullptr);
     LedPreviewThread(const ConfigModel& model, std::function<void()> repaint)
         : LedPreviewThread(model, std::move(repaint), Timing{})
     { }
-    ~LedPreviewThread();
 
     LedPreviewThread(const LedPreviewThread&) = delete;
     LedPreviewThread& operator=(const LedPreviewThread&) = delete;
@@ -43,16 +43,15 @@ public:
     // Starts an animation unless one runs; returns at once.
     void startIfIdle();
     bool running() const { return m_running.load(); }
+    // Blocks until no animation runs.
+    void waitUntilIdle() { m_worker.waitUntilIdle(); }
 
     // What the preview shows now: a colour, or dark.
     LedColour colour() const { return m_colour.load(); }
     bool dark() const { return m_dark.load(); }
 
 private:
-    void run();
     void animate();
-    // Waits, returning false when the object is being destroyed.
-    bool wait(std::chrono::milliseconds duration);
 
     const ConfigModel& m_model;
     std::function<void()> m_repaint;
@@ -61,12 +60,7 @@ private:
     std::atomic<LedColour> m_colour{LedColour::Blue};
     std::atomic<bool> m_dark{false};
     std::atomic<bool> m_running{false};
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_requested = false;
-    bool m_stopping = false;
-    std::thread m_thread;
+    PacedWorker m_worker; // last: its thread uses the members above
 };
 
 } // namespace z3

@@ -5,12 +5,12 @@
 #include "core/device/DeviceSession.h"
 #include "core/device/MouseIds.h"
 #include "core/device/PromptBlinkThread.h"
-#include "core/device/WaitClock.h"
-#include "core/host/HostInput.h"
 #include "core/host/ShellActions.h"
 #include "core/ini/ProfileFile.h"
+#include "support/FakeClocks.h"
 #include "support/FakeHidTransport.h"
 #include "support/MemoryFileSystem.h"
+#include "support/RecordingInput.h"
 #include "support/RecordingProgramUi.h"
 
 #include <cstdio>
@@ -35,61 +35,8 @@ inline std::string hex(const std::vector<uint8_t>& bytes)
 // Records what the user interface was asked to do, in order.
 using RecordingUi = test::RecordingProgramUi;
 
-// A clock that never waits: each wait moves time to its deadline plus
-// `oversleep`, the way a real sleep overshoots.
-class FakeWaitClock final : public WaitClock {
-public:
-    TimePoint now() const override { return m_now; }
-    bool sleepUntil(TimePoint deadline) override
-    {
-        deadlines.push_back(deadline);
-        m_now = std::max(m_now, deadline) + oversleep;
-        return deadlines.size() != interruptAtWait;
-    }
-    void advance(std::chrono::milliseconds d) { m_now += d; }
-
-    std::chrono::milliseconds oversleep{0};
-    size_t interruptAtWait = 0; // 1-based; 0 never
-    std::vector<TimePoint> deadlines;
-
-private:
-    TimePoint m_now{};
-};
-
-// Records injected input as "down A0" / "up 11" / "button left down", and
-// optionally spends fake time per event (injection cost).
-class RecordingInput final : public HostInput {
-public:
-    explicit RecordingInput(FakeWaitClock* clock = nullptr, std::chrono::milliseconds cost = {})
-        : m_clock(clock)
-        , m_cost(cost)
-    { }
-    void key(int vkCode, KeyDirection direction) override
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%s %02X", direction == KeyDirection::Down ? "down" : "up", vkCode);
-        record(text);
-    }
-    void mouseButton(MouseButton button, KeyDirection direction) override
-    {
-        const char* name = button == MouseButton::Left ? "left"
-            : button == MouseButton::Right             ? "right"
-                                                       : "middle";
-        record(std::string("button ") + name + (direction == KeyDirection::Down ? " down" : " up"));
-    }
-
-    std::vector<std::string> events;
-
-private:
-    void record(std::string event)
-    {
-        events.push_back(std::move(event));
-        if (m_clock)
-            m_clock->advance(m_cost);
-    }
-    FakeWaitClock* m_clock;
-    std::chrono::milliseconds m_cost;
-};
+using test::FakeWaitClock;
+using test::RecordingInput;
 
 // Records shell calls; safe to read while the listener thread writes.
 class RecordingShell final : public ShellActions {
@@ -165,7 +112,9 @@ struct DeviceFixture {
     MemoryFileSystem files;
     ConfigStore store{files, kIni};
     RecordingUi ui;
-    PromptBlinkThread blink{model, ui, std::chrono::milliseconds(1)};
+    // The blink sleeps until a test steps this clock.
+    test::SteppedClock blinkClock;
+    PromptBlinkThread blink{model, ui, std::chrono::milliseconds(500), &blinkClock};
     DeviceSession session{model, link, store, ui, blink};
 };
 

@@ -194,13 +194,32 @@ TEST(PromptBlink, BlinksWhileWaitingForArmingAndEndsOnArmingOrPageChange)
     f.model.buttonFunctionCode[1] = 36;
     f.session.applyConfiguration();
     EXPECT_TRUE(f.model.promptBlinkRunning);
-    // Wait for a few phases, then arm the actions.
-    for (int i = 0; i < 2000 && f.ui.repaints() < 8; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GE(f.ui.repaints(), 8);
-    f.model.driverRunning = true;
-    for (int i = 0; i < 2000 && f.model.promptBlinkRunning; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Each phase inverts the number, repaints once and holds half a second.
+    // The first phase may have begun before the test looks, so the changes
+    // count from it.
+    bool last = false;
+    int repaints = 0;
+    for (int phase = 1; phase <= 8; ++phase) {
+        std::chrono::milliseconds held{};
+        ASSERT_TRUE(f.blinkClock.awaitWait(phase, &held));
+        EXPECT_EQ(held, std::chrono::milliseconds(500));
+        if (phase > 1) {
+            EXPECT_NE(f.model.promptBlinkOn, last) << "phase " << phase;
+            EXPECT_EQ(f.ui.repaints(), repaints + 1) << "phase " << phase;
+        }
+        repaints = f.ui.repaints();
+        last = f.model.promptBlinkOn;
+        if (phase == 8)
+            f.model.driverRunning = true; // armed in the second group of six phases
+        f.blinkClock.finishWait();
+    }
+    // The arming is seen when that group ends, after phase 12.
+    for (int phase = 9; phase <= 12; ++phase) {
+        ASSERT_TRUE(f.blinkClock.awaitWait(phase));
+        f.blinkClock.finishWait();
+    }
+    f.blink.waitUntilIdle();
+    EXPECT_EQ(f.blinkClock.waits(), 12);
     EXPECT_FALSE(f.model.promptBlinkRunning);
     EXPECT_TRUE(f.model.promptBlinkOn);
 
@@ -208,9 +227,9 @@ TEST(PromptBlink, BlinksWhileWaitingForArmingAndEndsOnArmingOrPageChange)
     f.model.driverRunning = false;
     f.model.currentPage = Page::Colour;
     f.blink.startIfIdle();
-    for (int i = 0; i < 2000 && f.model.promptBlinkRunning; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    f.blink.waitUntilIdle();
     EXPECT_FALSE(f.model.promptBlinkRunning);
+    EXPECT_EQ(f.blinkClock.waits(), 12);
 }
 
 } // namespace

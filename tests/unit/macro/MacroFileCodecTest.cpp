@@ -94,6 +94,7 @@ TEST(MacroFileCodec, MalformedDigitGroupsKeepTheirLowEightBits)
         {"abc065", 0, 65},             // no digits
         {"06", 6, 0},                  // a short text ends the record early; the rest is 0
         {"", 0, 0}, {"é65066", 0, 66}, // a non-ASCII character is one character: groups "é65", "066"
+        {"06é065", 6, 65},             // the same after ASCII: groups "06é", "065"
     };
     for (const auto& c : cases) {
         const auto bytes = MacroFileCodec::toFileOrder(MacroFileCodec::decodeRecord(c.text));

@@ -1,10 +1,9 @@
 #include "core/window/LedPreviewThread.h"
 
+#include "support/FakeClocks.h"
+
 #include <chrono>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace z3 {
@@ -12,39 +11,55 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Records what the preview shows at each repaint request, so a test can
-// wait for a number of phases instead of sleeping.
-class PhaseLog {
-public:
-    void record(int colour, bool dark)
-    {
-        std::lock_guard lock(m_mutex);
-        m_phases.push_back(dark ? -1 : colour);
-        m_changed.notify_all();
-    }
-    // The first `count` phases (-1 for dark), waiting up to two seconds.
-    std::vector<int> first(size_t count)
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, 2s, [&] { return m_phases.size() >= count; });
-        return {m_phases.begin(),
-            m_phases.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_phases.size()))};
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<int> m_phases;
+// One phase of the preview: what it shows (-1 for dark) and how long it
+// holds that.
+struct Phase {
+    int shown;
+    std::chrono::milliseconds held;
+    bool operator==(const Phase&) const = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const Phase& p)
+{
+    return out << "{" << p.shown << ", " << p.held.count() << " ms}";
+}
+
+// The preview on a stepped clock: each phase is looked at while the worker
+// sleeps on it, so the model can change between two phases without racing.
 class LedPreviewThreadTest : public ::testing::Test {
 protected:
     LedPreviewThreadTest() { model.currentPage = Page::Colour; }
+    ~LedPreviewThreadTest() override { leavePage(); }
+
+    // The next `count` phases; the worker sleeps in the last one on return.
+    std::vector<Phase> phases(int count)
+    {
+        std::vector<Phase> out;
+        for (int i = 0; i < count; ++i) {
+            if (m_seen > 0)
+                clock.finishWait();
+            std::chrono::milliseconds held{};
+            if (!clock.awaitWait(++m_seen, &held))
+                break;
+            out.push_back({preview.dark() ? -1 : static_cast<int>(preview.colour()), held});
+        }
+        return out;
+    }
+
+    // Leaves the colour page and lets the current phase end.
+    void leavePage()
+    {
+        model.currentPage = Page::Main;
+        clock.finishWait();
+        preview.waitUntilIdle();
+    }
 
     ConfigModel model;
-    PhaseLog log;
-    LedPreviewThread preview{
-        model, [this] { log.record(static_cast<int>(preview.colour()), preview.dark()); }, {2ms, 1ms, 5ms}};
+    test::SteppedClock clock;
+    LedPreviewThread preview{model, [] {}, LedPreviewThread::Timing{}, &clock};
+
+private:
+    int m_seen = 0;
 };
 
 TEST_F(LedPreviewThreadTest, BlinkingModesAlternateDarkAndTheNextColour)
@@ -53,8 +68,11 @@ TEST_F(LedPreviewThreadTest, BlinkingModesAlternateDarkAndTheNextColour)
     model.dpiLevel = 1;
     preview.startIfIdle();
     // Dark with the colour moved on, lit in it, dark again, the next colour.
-    EXPECT_EQ(log.first(6), (std::vector<int>{-1, 2, -1, 3, -1, 0}));
-    model.currentPage = Page::Main;
+    EXPECT_EQ(phases(6),
+        (std::vector<Phase>{
+            {-1, 1200ms}, {2, 1200ms}, {-1, 1200ms}, {3, 1200ms}, {-1, 1200ms}, {0, 1200ms}}));
+    model.appliedLedStatus = 1; // the fast mode: shorter phases from the next one on
+    EXPECT_EQ(phases(2), (std::vector<Phase>{{-1, 800ms}, {1, 800ms}}));
 }
 
 TEST_F(LedPreviewThreadTest, SteadyModesFollowTheActiveStage)
@@ -62,41 +80,40 @@ TEST_F(LedPreviewThreadTest, SteadyModesFollowTheActiveStage)
     model.appliedLedStatus = 2;
     model.dpiLevel = 3;
     preview.startIfIdle();
-    EXPECT_EQ(log.first(2), (std::vector<int>{3, 3}));
-    model.appliedLedStatus = 3;
-    const auto phases = log.first(40);
-    EXPECT_EQ(phases.back(), -1); // mode 3: dark, steadily
-    model.currentPage = Page::Main;
+    EXPECT_EQ(phases(2), (std::vector<Phase>{{3, 1200ms}, {3, 1200ms}}));
+    model.dpiLevel = 1;
+    EXPECT_EQ(phases(1), (std::vector<Phase>{{1, 1200ms}}));
+    model.appliedLedStatus = 3; // dark, steadily
+    EXPECT_EQ(phases(2), (std::vector<Phase>{{-1, 1200ms}, {-1, 1200ms}}));
 }
 
 TEST_F(LedPreviewThreadTest, StageChangeShowsTheNewStagesColourFirst)
 {
-    // Long phases, so the change surely lands while the first one lasts.
-    PhaseLog slow;
-    LedPreviewThread preview{
-        model, [&] { slow.record(static_cast<int>(preview.colour()), preview.dark()); }, {200ms, 200ms, 5ms}};
     model.appliedLedStatus = 1;
     model.dpiLevel = 0;
     preview.startIfIdle();
-    EXPECT_EQ(slow.first(1), std::vector<int>{-1}); // dark, colour moved on to 1
+    EXPECT_EQ(phases(1), (std::vector<Phase>{{-1, 800ms}})); // dark, colour moved on to 1
     model.dpiLevel = 3;
-    // Not the cycle's next colour (1) but the new stage's, shown twice: at
-    // the change and after it held.
-    EXPECT_EQ(slow.first(3), (std::vector<int>{-1, 3, 3}));
-    model.currentPage = Page::Main;
+    // Not the cycle's next colour (1) but the new stage's, held for the
+    // stage change, then once more for a phase.
+    EXPECT_EQ(phases(3), (std::vector<Phase>{{3, 2000ms}, {3, 800ms}, {-1, 800ms}}));
 }
 
-TEST_F(LedPreviewThreadTest, EndsAfterThePageIsLeftAndStartsOnlyOnce)
+TEST_F(LedPreviewThreadTest, EndsAfterThePageIsLeftAndStartsAgainOnTheNextVisit)
 {
     model.appliedLedStatus = 0;
     preview.startIfIdle();
     preview.startIfIdle(); // a second start while running does nothing
-    log.first(2);
+    EXPECT_EQ(phases(1).size(), 1u);
     EXPECT_TRUE(preview.running());
-    model.currentPage = Page::Main;
-    for (int i = 0; i < 200 && preview.running(); ++i)
-        std::this_thread::sleep_for(1ms);
+    leavePage();
     EXPECT_FALSE(preview.running());
+    EXPECT_EQ(clock.waits(), 1);
+
+    model.currentPage = Page::Colour;
+    preview.startIfIdle();
+    EXPECT_EQ(phases(1).size(), 1u);
+    EXPECT_TRUE(preview.running());
 }
 
 } // namespace
