@@ -30,16 +30,24 @@ void ProgramCommands::reportSaveFailure(bool saved, const std::string& path)
         m_s.messages.showMessage(text::saveFailure(path));
 }
 
+void ProgramCommands::reportConfigSaveFailure(bool saved)
+{
+    // The store names what is wrong with a config.ini it cannot read, rather
+    // than blaming the folder or the disk.
+    if (!saved)
+        m_s.messages.showMessage(m_s.store.saveFailureText());
+}
+
 void ProgramCommands::saveProfile()
 {
-    reportSaveFailure(m_s.store.storeProfile(m_s.model, m_s.model.profileIndex), m_s.store.path());
+    reportConfigSaveFailure(m_s.store.storeProfile(m_s.model, m_s.model.profileIndex));
 }
 
 void ProgramCommands::storeLevelAndReloadApplied()
 {
     // The level of the moment stays even when it could not be stored.
     const int32_t level = m_s.model.dpiLevel;
-    reportSaveFailure(m_s.store.storeDpiLevel(m_s.model, kAppliedStateSection), m_s.store.path());
+    reportConfigSaveFailure(m_s.store.storeDpiLevel(m_s.model, kAppliedStateSection));
     m_s.store.loadAppliedState(m_s.model);
     m_s.model.dpiLevel = level;
 }
@@ -92,7 +100,7 @@ void ProgramCommands::resetToDefaults()
         rebuilt = file;
     });
     if (!saved) {
-        reportSaveFailure(false, m_s.store.path());
+        reportConfigSaveFailure(false);
         return;
     }
     model.profileIndex = active;

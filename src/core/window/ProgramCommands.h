@@ -51,6 +51,7 @@ public:
 private:
     // A write that failed is said once, naming the file and what to check.
     void reportSaveFailure(bool saved, const std::string& path);
+    void reportConfigSaveFailure(bool saved);
 
     Services m_s;
 };

@@ -159,6 +159,23 @@ TEST_F(ProgramCommandsTest, FailedWritesAreReportedOnceNamingTheFile)
     }
 }
 
+// A config.ini that is there but cannot be read is never replaced; the
+// window's saves then say what is wrong with it, not with the disk.
+TEST_F(ProgramCommandsTest, SavesOverAnUnreadableConfigIniNameItsProblem)
+{
+    files.brokenReads[paths.configIni()] = FileSystem::ReadStatus::NotAFile;
+    const std::function<void(ProgramCommands&)> saves[] = {
+        [](ProgramCommands& c) { c.saveProfile(); },
+        [](ProgramCommands& c) { c.storeLevelAndReloadApplied(); },
+        [](ProgramCommands& c) { c.resetToDefaults(); },
+    };
+    for (const auto& save : saves) {
+        const size_t seen = messages.shown().size();
+        save(commands);
+        EXPECT_EQ(shownSince(seen), std::vector<std::string>{text::configNotAFile(paths.configIni())});
+    }
+}
+
 // A reset that cannot save config.ini changes nothing: not the settings
 // shown, not the macros, not the mouse.
 TEST_F(ProgramCommandsTest, ResetThatCannotSaveConfigIniChangesNothing)
