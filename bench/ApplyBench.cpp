@@ -59,7 +59,7 @@ struct BenchDevice {
         : store(files, folder.file("config.ini"))
     {
         transport = makeSystemHidTransport();
-        test::NoHotplug registrar;
+        NoHotplugRegistration registrar;
         present = discover(*transport, link, registrar).present;
         model.profileIndex = 1;
         for (int b = 1; b <= kButtonCount; ++b)

@@ -12,12 +12,6 @@
 namespace z3::ctl {
 namespace {
 
-// Listing needs no hot-plug notifications.
-class NoHotplug : public HotplugRegistrar {
-public:
-    void registerForNotifications() override { }
-};
-
 constexpr const char* kHeader = "path usage-page usage input-length feature-length";
 
 std::string describe(const HidCollectionEntry& entry)
@@ -39,7 +33,8 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     }
     const auto transport = context.makeTransport();
     DeviceLink link;
-    NoHotplug registrar;
+    // Listing needs no hot-plug notifications.
+    NoHotplugRegistration registrar;
     const DiscoveryResult result = discover(*transport, link, registrar);
     if (!result.matches.empty())
         context.out << kHeader << '\n';

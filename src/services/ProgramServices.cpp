@@ -9,15 +9,6 @@
 
 namespace z3 {
 
-namespace {
-
-class NoHotplugRegistration final : public HotplugRegistrar {
-public:
-    void registerForNotifications() override { }
-};
-
-} // namespace
-
 ProgramServices::ProgramServices(Options options)
     : m_paths(std::move(options.paths))
     , m_ui(options.ui)

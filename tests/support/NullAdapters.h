@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/app/ProgramUi.h"
-#include "core/device/HidTransport.h"
 #include "core/host/HostInput.h"
 #include "core/host/ShellActions.h"
 #include "core/io/FileChooser.h"
@@ -32,12 +31,6 @@ class NullHostInput final : public HostInput {
 public:
     void key(int, KeyDirection) override { }
     void mouseButton(MouseButton, KeyDirection) override { }
-};
-
-// A discovery that registers for no plug notifications.
-class NoHotplug final : public HotplugRegistrar {
-public:
-    void registerForNotifications() override { }
 };
 
 } // namespace z3::test

@@ -117,4 +117,10 @@ public:
     virtual void registerForNotifications() = 0;
 };
 
+// For a discovery done once (z3ctl, tools): registers for nothing.
+class NoHotplugRegistration final : public HotplugRegistrar {
+public:
+    void registerForNotifications() override { }
+};
+
 } // namespace z3
