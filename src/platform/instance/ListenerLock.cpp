@@ -1,10 +1,8 @@
 #include "platform/instance/ListenerLock.h"
 
+#include "platform/instance/LockFile.h"
 #include "platform/instance/SingleInstance.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace z3 {
@@ -16,16 +14,18 @@ ListenerLock::ListenerLock(const QString& name)
         return;
     const QByteArray path
         = (folder + QLatin1Char('/') + name + QStringLiteral(".listener.lock")).toLocal8Bit();
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        m_state = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
-        close(fd);
-        return;
+    const LockFileAttempt lock = tryLockFile(path);
+    switch (lock.outcome) {
+    case LockFileAttempt::Outcome::Held:
+        m_fd = lock.fd;
+        m_state = State::Held;
+        break;
+    case LockFileAttempt::Outcome::HeldElsewhere:
+        m_state = State::HeldElsewhere;
+        break;
+    case LockFileAttempt::Outcome::Failed:
+        break;
     }
-    m_fd = fd;
-    m_state = State::Held;
 }
 
 ListenerLock::~ListenerLock()

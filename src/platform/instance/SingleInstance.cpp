@@ -1,5 +1,7 @@
 #include "platform/instance/SingleInstance.h"
 
+#include "platform/instance/LockFile.h"
+
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
@@ -77,16 +79,14 @@ SingleInstance::SingleInstance(const QString& name, const Places& places)
     const QByteArray base = (folder + QLatin1Char('/') + name).toLocal8Bit();
     m_socketPath = base + ".sock";
 
-    const int lockFd = ::open((base + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lockFd < 0)
-        return;
-    if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+    const LockFileAttempt lock = tryLockFile(base + ".lock");
+    if (lock.outcome != LockFileAttempt::Outcome::Held) {
         // Held by a running copy; any other error: run on our own.
-        m_role = errno == EWOULDBLOCK ? Role::Second : Role::First;
-        close(lockFd);
+        if (lock.outcome == LockFileAttempt::Outcome::HeldElsewhere)
+            m_role = Role::Second;
         return;
     }
-    m_lockFd = lockFd;
+    m_lockFd = lock.fd;
 
     // We hold the lock: any socket file left is a dead copy's.
     sockaddr_un address;
