@@ -5,6 +5,7 @@
 #include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
+#include "core/io/FileChooser.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
@@ -49,7 +50,7 @@ protected:
 void BM_FunctionMenuOpenToFirstPaint(benchmark::State& state)
 {
     SilentProgramUi quiet;
-    test::NoFileChooser dialogs;
+    NoFileChooser dialogs;
     PosixFileSystem files;
     SkinRowReader reader(files, quiet);
     SkinLayouts layouts;

@@ -5,6 +5,7 @@
 #include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
+#include "core/io/FileChooser.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLayouts.h"
 #include "support/MemoryFileSystem.h"
@@ -25,7 +26,7 @@ struct PageRig {
     SkinLayouts layouts;
     ConfigModel model;
     MacroStore store;
-    test::NoFileChooser dialogs;
+    NoFileChooser dialogs;
     SilentProgramUi messages;
     test::MemoryFileSystem files;
     AppPaths paths{"/bench"};

@@ -3,7 +3,6 @@
 #include "core/app/ProgramUi.h"
 #include "core/host/HostInput.h"
 #include "core/host/ShellActions.h"
-#include "core/io/FileChooser.h"
 
 namespace z3::test {
 
@@ -17,13 +16,6 @@ public:
     void lockSession() override { }
     void openCalculator() override { }
     void openTerminal() override { }
-};
-
-// A user who cancels every file choice.
-class NoFileChooser final : public FileChooser {
-public:
-    std::optional<std::string> chooseOpenFile(Kind, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(Kind, const std::string&) override { return std::nullopt; }
 };
 
 // Drops every injected event.

@@ -25,4 +25,11 @@ public:
     virtual std::optional<std::string> chooseSaveFile(Kind kind, const std::string& folder) = 0;
 };
 
+// No chooser plugged in, or a user who cancels every choice.
+class NoFileChooser final : public FileChooser {
+public:
+    std::optional<std::string> chooseOpenFile(Kind, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(Kind, const std::string&) override { return std::nullopt; }
+};
+
 } // namespace z3

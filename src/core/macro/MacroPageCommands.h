@@ -27,4 +27,15 @@ public:
     virtual WindowViewState::Macro paintState() const = 0;
 };
 
+// No macro page plugged in: its controls and button regions do nothing.
+class NoMacroPageCommands final : public MacroPageCommands {
+public:
+    void createControls() override { }
+    void destroyControls() override { }
+    void refillMacroList() override { }
+    void pressButton(int32_t) override { }
+    void stopRecording() override { }
+    WindowViewState::Macro paintState() const override { return {}; }
+};
+
 } // namespace z3

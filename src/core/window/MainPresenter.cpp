@@ -57,16 +57,12 @@ void MainPresenter::pressOnMain()
     case main_region::kColourTab:
         return showPage(Page::Colour);
     case main_region::kImportProfile:
-        if (m_fileChooser == nullptr)
-            return;
         if (const auto path = m_fileChooser->chooseOpenFile(FileChooser::Kind::Profile, m_dataDirectory)) {
             m_commands.importProfile(*path);
             m_view.invalidate();
         }
         return;
     case main_region::kExportProfile:
-        if (m_fileChooser == nullptr)
-            return;
         if (const auto path = m_fileChooser->chooseSaveFile(FileChooser::Kind::Profile, m_dataDirectory))
             m_commands.exportProfile(*path);
         return;
@@ -108,8 +104,7 @@ void MainPresenter::openFunctionMenu(int32_t region)
 void MainPresenter::stopMacroRecording()
 {
     // A hidden or minimised window loses its keyboard grab.
-    if (m_macroPage != nullptr)
-        m_macroPage->stopRecording();
+    m_macroPage->stopRecording();
 }
 
 void MainPresenter::pressOnAdvanced()
@@ -118,11 +113,8 @@ void MainPresenter::pressOnAdvanced()
         return showPage(Page::Main);
     if (m_hover.main == main_region::kColourTab)
         return showPage(Page::Colour);
-    if (m_hover.advanced != kNoRegion) {
-        if (m_macroPage != nullptr)
-            m_macroPage->pressButton(m_hover.advanced);
-        return;
-    }
+    if (m_hover.advanced != kNoRegion)
+        return m_macroPage->pressButton(m_hover.advanced);
     if (m_hover.main == kNoRegion)
         m_view.startDrag();
 }
@@ -151,22 +143,20 @@ void MainPresenter::showPage(Page target)
     switch (target) {
     case Page::Main:
         m_workers.startPromptBlink();
-        if (from == Page::Advanced && m_macroPage != nullptr)
+        if (from == Page::Advanced)
             m_macroPage->destroyControls();
         m_view.invalidate();
         break;
     case Page::Advanced:
         m_view.invalidate();
-        if (m_macroPage != nullptr)
-            m_macroPage->createControls();
+        m_macroPage->createControls();
         m_view.repaintNow();
-        if (m_macroPage != nullptr)
-            m_macroPage->refillMacroList();
+        m_macroPage->refillMacroList();
         m_view.repaintNow();
         break;
     case Page::Colour:
         m_workers.startLedPreview();
-        if (from == Page::Advanced && m_macroPage != nullptr)
+        if (from == Page::Advanced)
             m_macroPage->destroyControls();
         m_view.invalidate();
         break;
@@ -210,7 +200,7 @@ void MainPresenter::released(int32_t x, int32_t y)
         if (!m_view.confirm(text::kResetQuestion))
             break;
         m_commands.resetToDefaults();
-        if (page() == Page::Advanced && m_macroPage != nullptr)
+        if (page() == Page::Advanced)
             m_macroPage->refillMacroList();
         m_view.invalidate();
         break;

@@ -34,13 +34,19 @@ public:
         , m_workers(workers)
         , m_dataDirectory(std::move(dataDirectory))
     { }
+    // It points into itself (the plug-ins it stands in for).
+    MainPresenter(const MainPresenter&) = delete;
+    MainPresenter& operator=(const MainPresenter&) = delete;
 
     // The plug-ins: the macro page (its button regions and controls do
     // nothing without it) and the file chooser (the profile import and
     // export do nothing without it). Either may be null; each must outlive
     // the presenter or be replaced first.
-    void setMacroPage(MacroPageCommands* page) { m_macroPage = page; }
-    void setFileChooser(FileChooser* chooser) { m_fileChooser = chooser; }
+    void setMacroPage(MacroPageCommands* page) { m_macroPage = page != nullptr ? page : &m_noMacroPage; }
+    void setFileChooser(FileChooser* chooser)
+    {
+        m_fileChooser = chooser != nullptr ? chooser : &m_noFileChooser;
+    }
 
     // Hit-tests the point (window coordinates) in the three layouts and
     // repaints at once for each layout whose region changed.
@@ -75,8 +81,10 @@ private:
     MainCommands& m_commands;
     PageWorkers& m_workers;
     const std::string m_dataDirectory;
-    MacroPageCommands* m_macroPage = nullptr;
-    FileChooser* m_fileChooser = nullptr;
+    NoMacroPageCommands m_noMacroPage;
+    NoFileChooser m_noFileChooser;
+    MacroPageCommands* m_macroPage = &m_noMacroPage;
+    FileChooser* m_fileChooser = &m_noFileChooser;
     Hover m_hover;
     Hover m_painted; // the hover at the last repaint decision
     bool m_pressed = false;

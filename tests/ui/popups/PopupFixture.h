@@ -5,6 +5,7 @@
 #include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
+#include "core/io/FileChooser.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinLayouts.h"
 #include "platform/posix/PosixFileSystem.h"
