@@ -38,6 +38,8 @@ public:
     std::string skinsDirectory() const { return join("skins"); }
     std::string configIni() const { return m_dataDirectory + kSeparator + "config.ini"; }
     std::string macroDat() const { return m_dataDirectory + kSeparator + "Macro.dat"; }
+    // The program's own settings, apart from config.ini (ProgramSettings.h).
+    std::string settingsIni() const { return m_dataDirectory + kSeparator + "settings.ini"; }
     // The defaults installed beside the program, copied into an empty data
     // folder.
     std::string installedConfigIni() const { return join("config.ini"); }
