@@ -2,6 +2,7 @@
 #include "AutostartCommand.h"
 #include "CtlCommand.h"
 #include "DevicesCommand.h"
+#include "DoctorCommand.h"
 #include "ListenCommand.h"
 #include "core/device/MouseIds.h"
 
@@ -25,6 +26,10 @@ std::span<const CtlCommand> ctlCommands()
             "[--inject xtest|uinput|auto]  apply, then perform the host actions until SIGINT/SIGTERM",
             runListen, DataFolder::Used},
         CtlCommand{"autostart", "on|off|status  start the configurator in the tray at login", runAutostart},
+        CtlCommand{"doctor",
+            " check the mouse's access, uinput, the session, tray, notices and autostart (exit 0 "
+            "all fine, 1 something to fix)",
+            runDoctor},
     };
     return kCommands;
 }
