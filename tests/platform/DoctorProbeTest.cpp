@@ -70,13 +70,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouseProbeTest,
     testing::Values(MouseCase{"absent", false, "", {}, 0, {}, false},
         MouseCase{"usable", true, "/dev/hidraw3", {}, 0, {}, false},
         MouseCase{"no_permission", true, "/dev/hidraw3", {"/dev/hidraw3"}, EACCES,
-            {"/dev/hidraw3 (Permission denied)"}, false},
+            {"/dev/hidraw3: Permission denied"}, false},
         MouseCase{"not_permitted", true, "/dev/hidraw3", {"/dev/hidraw3"}, EPERM,
-            {"/dev/hidraw3 (Operation not permitted)"}, false},
+            {"/dev/hidraw3: Operation not permitted"}, false},
         MouseCase{"io_error", true, "/dev/hidraw3", {"/dev/hidraw3"}, EIO, {}, true},
         // Two nodes, one refused: the refusal is what to fix.
         MouseCase{"one_node_refused", true, "/dev/hidraw4", {"/dev/hidraw4"}, EACCES,
-            {"/dev/hidraw4 (Permission denied)"}, false}),
+            {"/dev/hidraw4: Permission denied"}, false}),
     [](const testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.name); });
 
 TEST(DoctorHostProbeTest, UinputNodeStates)
@@ -184,6 +184,10 @@ TEST(DoctorBusProbeTest, WithoutABusSaysWhy)
     EXPECT_FALSE(dead.connected);
     EXPECT_EQ(dead.error.rfind("cannot connect to " + address, 0), 0u) << dead.error;
     EXPECT_FALSE(dead.trayWatcher || dead.notifications || dead.program);
+    // Connecting through autolaunch would start a bus: not tried.
+    const DoctorFacts::Bus autolaunch = probeSessionBus("autolaunch:", "");
+    EXPECT_FALSE(autolaunch.connected);
+    EXPECT_EQ(autolaunch.error, "DBUS_SESSION_BUS_ADDRESS names no running bus: autolaunch:");
 }
 
 TEST(DoctorX11TrayProbeTest, NoDisplayIsNotChecked)

@@ -15,7 +15,7 @@ struct DoctorFacts {
         bool found = false;         // a HID device with the mouse's ids
         std::string path;           // the interface discovery settled on
         std::string searchedPlaces; // where discovery looked
-        // Collections the system refused to open (EACCES, EPERM): "path (error)".
+        // Collections the system refused to open (EACCES, EPERM): "path: error".
         std::vector<std::string> denied;
         // Every other reason a collection cannot be used, worded for the user.
         std::vector<std::string> problems;

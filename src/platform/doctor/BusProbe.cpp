@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace z3 {
@@ -15,6 +16,22 @@ bool isSocket(const std::string& path)
 {
     struct stat info { };
     return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// The address without its "autolaunch:" entries: connecting through one
+// would start a bus daemon, which a check must not leave behind.
+std::string withoutAutolaunch(const std::string& address)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start <= address.size()) {
+        const std::size_t end = std::min(address.find(';', start), address.size());
+        const std::string entry = address.substr(start, end - start);
+        if (!entry.empty() && entry.rfind("autolaunch:", 0) != 0)
+            kept += (kept.empty() ? "" : ";") + entry;
+        start = end + 1;
+    }
+    return kept;
 }
 
 bool hasOwner(const QDBusConnection& connection, std::string_view name)
@@ -33,11 +50,12 @@ bool hasOwner(const QDBusConnection& connection, std::string_view name)
 DoctorFacts::Bus probeSessionBus(const std::string& address, const std::string& runtimeDir)
 {
     DoctorFacts::Bus bus;
-    std::string target = address;
-    if (target.empty() && !runtimeDir.empty() && isSocket(runtimeDir + "/bus"))
+    std::string target = withoutAutolaunch(address);
+    if (address.empty() && !runtimeDir.empty() && isSocket(runtimeDir + "/bus"))
         target = "unix:path=" + runtimeDir + "/bus";
     if (target.empty()) {
-        bus.error = "DBUS_SESSION_BUS_ADDRESS is not set";
+        bus.error = address.empty() ? "DBUS_SESSION_BUS_ADDRESS is not set"
+                                    : "DBUS_SESSION_BUS_ADDRESS names no running bus: " + address;
         return bus;
     }
     {

@@ -33,7 +33,7 @@ DoctorFacts::Mouse probeMouse(HidTransport& transport, std::string searchedPlace
         if (!refused(state, error))
             return;
         // Both collections may sit on one node: name it once.
-        std::string text = entry.path + " (" + std::strerror(error) + ")";
+        std::string text = entry.path + ": " + std::strerror(error);
         if (std::find(mouse.denied.begin(), mouse.denied.end(), text) == mouse.denied.end())
             mouse.denied.push_back(std::move(text));
     };

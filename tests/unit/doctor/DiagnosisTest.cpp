@@ -109,23 +109,22 @@ const Environment kEnvironments[] = {
     {"mouse_without_access_rule_missing",
         [](DoctorFacts& f) {
             f.systemFiles.mouseRule.clear();
-            f.mouse.denied = {"/dev/hidraw3 (Permission denied)", "/dev/hidraw4 (Permission denied)"};
+            f.mouse.denied = {"/dev/hidraw3: Permission denied", "/dev/hidraw4: Permission denied"};
         },
         1,
         {{0,
             {Verdict::Fault,
-                "mouse: found at /dev/hidraw3 but not accessible to this user (/dev/hidraw3 (Permission "
-                "denied); "
-                "/dev/hidraw4 (Permission denied)); fix: "
+                "mouse: found at /dev/hidraw3 but not accessible to this user (/dev/hidraw3: Permission "
+                "denied; /dev/hidraw4: Permission denied); fix: "
                     + std::string(kMouseRuleInstall) + " && " + kApplyHidraw}}}},
     // Installed but not applied (or this user is not at the seat): no
     // install command, only udev's.
     {"mouse_without_access_rule_installed",
-        [](DoctorFacts& f) { f.mouse.denied = {"/dev/hidraw3 (Operation not permitted)"}; }, 1,
+        [](DoctorFacts& f) { f.mouse.denied = {"/dev/hidraw3: Operation not permitted"}; }, 1,
         {{0,
             {Verdict::Fault,
-                "mouse: found at /dev/hidraw3 but not accessible to this user (/dev/hidraw3 (Operation not "
-                "permitted)); fix: "
+                "mouse: found at /dev/hidraw3 but not accessible to this user (/dev/hidraw3: Operation not "
+                "permitted); fix: "
                     + std::string(kApplyHidraw)
                     + " (/usr/lib/udev/rules.d/70-zerrat-z3.rules is installed; udev gives its access to the "
                       "user of the active local session only)"}}}},
