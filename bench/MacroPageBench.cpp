@@ -34,10 +34,10 @@ struct PageRig {
 
     explicit PageRig(int macros)
     {
-        layouts.controls[MacroPageControl::RepeatCountEdit] = {20, 10, 120, 30};
-        layouts.controls[MacroPageControl::NameEdit] = {20, 40, 220, 60};
-        layouts.controls[MacroPageControl::MacroList] = {20, 70, 220, 300};
-        layouts.controls[MacroPageControl::EventList] = {240, 70, 500, 300};
+        layouts.controls[MacroPageControl::RepeatCountEdit] = {20, 10, 100, 20};
+        layouts.controls[MacroPageControl::NameEdit] = {20, 40, 200, 20};
+        layouts.controls[MacroPageControl::MacroList] = {20, 70, 200, 230};
+        layouts.controls[MacroPageControl::EventList] = {240, 70, 260, 230};
         store.modify([&](MacroStoreData& data) {
             for (int i = 0; i < macros; ++i) {
                 data.createMacro(u"macro " + std::u16string(1, static_cast<char16_t>(u'A' + i)));

@@ -64,10 +64,10 @@ enum Button { Import = 0, Export, New, Remove, Record, ApplyRepeatCount, ToggleR
 SkinLayouts testLayouts()
 {
     SkinLayouts layouts;
-    layouts.controls[MacroPageControl::RepeatCountEdit] = {20, 10, 120, 30};
-    layouts.controls[MacroPageControl::NameEdit] = {20, 40, 220, 60};
-    layouts.controls[MacroPageControl::MacroList] = {20, 70, 220, 300};
-    layouts.controls[MacroPageControl::EventList] = {240, 70, 500, 300};
+    layouts.controls[MacroPageControl::RepeatCountEdit] = {20, 10, 100, 20};
+    layouts.controls[MacroPageControl::NameEdit] = {20, 40, 200, 20};
+    layouts.controls[MacroPageControl::MacroList] = {20, 70, 200, 230};
+    layouts.controls[MacroPageControl::EventList] = {240, 70, 260, 230};
     return layouts;
 }
 

@@ -154,9 +154,9 @@ TEST_F(DefaultSkin, RegionsWithARoleArePlacedInsideTheWindowWithoutOverlaps)
     for (const auto& r : m_layouts.advanced)
         EXPECT_TRUE(insideWindow(r)) << r.label;
     for (const auto& c : m_layouts.controls.rects) {
-        EXPECT_TRUE(insideWindow({c.left, c.top, c.right - c.left, c.bottom - c.top, ""}));
+        EXPECT_TRUE(insideWindow({c.x, c.y, c.width, c.height, ""}));
         for (const auto& r : advancedPage)
-            EXPECT_FALSE(overlap(r, {c.left, c.top, c.right - c.left, c.bottom - c.top, ""})) << r.label;
+            EXPECT_FALSE(overlap(r, {c.x, c.y, c.width, c.height, ""})) << r.label;
     }
     // The knob is copied at the size of a slider position.
     const QSize knob = SkinPicture::size(picture(skin_files::kDpiSliderKnob));

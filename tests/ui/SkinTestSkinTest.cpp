@@ -89,7 +89,7 @@ TEST(TestSkin, MainWindowShapeCutsTheMaskAndThreeOfTheFourControls)
     // only the repeat count edit stays in the repaint area.
     const auto centre = [&](MacroPageControl control) {
         const auto& r = layouts.controls[control];
-        return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return QPoint(r.x + r.width / 2, r.y + r.height / 2);
     };
     EXPECT_TRUE(shape.repaintArea.contains(centre(MacroPageControl::RepeatCountEdit)));
     for (const auto control :

@@ -74,10 +74,10 @@ void EventList::showRepeatSetting(int macro)
 
 void EventList::onRightButtonUp(int cursorX, int cursorY)
 {
-    const ScreenRect rect = m_view.eventListScreenRect();
+    const PixelRect rect = m_view.eventListScreenRect();
     const int height = m_view.eventListItemHeight();
     const int scroll = m_view.eventListScrollPosition();
-    const int line = height == 0 ? 0 : (height * scroll + cursorY - rect.top) / height;
+    const int line = height == 0 ? 0 : (height * scroll + cursorY - rect.y) / height;
     m_state.selectedLine = line;
     m_view.selectEventListLine(line);
     m_state.menuLineCount = m_view.eventListCount();

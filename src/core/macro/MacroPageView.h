@@ -1,20 +1,11 @@
 #pragma once
 
+#include "core/geometry/PixelRect.h"
 #include "core/macro/MacroPageControl.h"
 
 #include <string>
 
 namespace z3 {
-
-// A rectangle in screen coordinates; right and bottom are exclusive.
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
 
 // The controls of the macro page as the page's logic sees them: the name
 // edit, the macro list (one line per macro), the event list (the current
@@ -53,7 +44,7 @@ public:
     virtual void selectEventListLine(int line) = 0;
     virtual int eventListItemHeight() const = 0;
     virtual int eventListScrollPosition() const = 0; // index of the top line shown
-    virtual ScreenRect eventListScreenRect() const = 0;
+    virtual PixelRect eventListScreenRect() const = 0;
     // Opens the step-editing context menu at a screen position. The chosen
     // command comes back through EventList::runCommand, during this call or
     // after it.

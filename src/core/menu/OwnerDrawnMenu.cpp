@@ -28,48 +28,56 @@ ItemSize measureItem(ItemKind kind, size_t textUnits)
     return {static_cast<int>(units) * kPixelsPerCharacter, kItemHeight};
 }
 
-std::vector<Fill> selectedItem(Rect item)
+std::vector<Fill> selectedItem(PixelRect item)
 {
     std::vector<Fill> fills;
-    if (item.right <= item.left || item.bottom <= item.top)
+    if (item.isEmpty())
         return fills;
+    const int64_t left = item.x;
+    const int64_t top = item.y;
+    const int64_t right = item.right();
+    const int64_t bottom = item.bottom();
     // The outline: four one-pixel edges of the item.
-    fills.push_back({{item.left, item.top, item.right, item.top + 1}, kSelectedOutline});
-    fills.push_back({{item.left, item.bottom - 1, item.right, item.bottom}, kSelectedOutline});
-    fills.push_back({{item.left, item.top, item.left + 1, item.bottom}, kSelectedOutline});
-    fills.push_back({{item.right - 1, item.top, item.right, item.bottom}, kSelectedOutline});
+    fills.push_back({PixelRect::fromEdges(left, top, right, top + 1), kSelectedOutline});
+    fills.push_back({PixelRect::fromEdges(left, bottom - 1, right, bottom), kSelectedOutline});
+    fills.push_back({PixelRect::fromEdges(left, top, left + 1, bottom), kSelectedOutline});
+    fills.push_back({PixelRect::fromEdges(right - 1, top, right, bottom), kSelectedOutline});
 
-    const Rect inner{item.left + 1, item.top + 1, item.right - 1, item.bottom - 1};
-    const int rows = inner.bottom - inner.top;
+    const PixelRect inner = PixelRect::fromEdges(left + 1, top + 1, right - 1, bottom - 1);
     // Without an inside there is nothing to divide the colour range by.
-    if (rows <= 0 || inner.right <= inner.left)
+    if (inner.isEmpty())
         return fills;
+    const int rows = inner.height;
     const int red = channelStep(kGradientStart.red, kGradientEnd.red, rows);
     const int green = channelStep(kGradientStart.green, kGradientEnd.green, rows);
     const int blue = channelStep(kGradientStart.blue, kGradientEnd.blue, rows);
     for (int line = 0; line < rows; ++line) {
         const Rgb colour{channelAt(kGradientStart.red, red, line),
             channelAt(kGradientStart.green, green, line), channelAt(kGradientStart.blue, blue, line)};
-        fills.push_back({{inner.left, inner.top + line, inner.right, inner.top + line + 1}, colour});
+        fills.push_back({{inner.x, inner.y + line, inner.width, 1}, colour});
     }
     return fills;
 }
 
-std::vector<Fill> separatorFrame(Rect item)
+std::vector<Fill> separatorFrame(PixelRect item)
 {
-    const Rect frame{item.left + kSeparatorIndent, item.top, item.right, item.bottom};
+    const PixelRect frame
+        = PixelRect::fromEdges(int64_t{item.x} + kSeparatorIndent, item.y, item.right(), item.bottom());
     std::vector<Fill> fills;
-    if (frame.right <= frame.left || frame.bottom <= frame.top)
+    if (frame.isEmpty())
         return fills;
+    const int64_t left = frame.x;
+    const int64_t top = frame.y;
+    const int64_t right = frame.right();
+    const int64_t bottom = frame.bottom();
     // Top and left edges first, then right and bottom, so that the latter win
     // where they meet.
-    fills.push_back({{frame.left, frame.top, frame.right - 1, frame.top + 1}, kSeparatorTopLeft});
-    fills.push_back({{frame.left, frame.top, frame.left + 1, frame.bottom - 1}, kSeparatorTopLeft});
-    fills.push_back({{frame.right - 1, frame.top, frame.right, frame.bottom}, kSeparatorBottomRight});
-    fills.push_back({{frame.left, frame.bottom - 1, frame.right, frame.bottom}, kSeparatorBottomRight});
+    fills.push_back({PixelRect::fromEdges(left, top, right - 1, top + 1), kSeparatorTopLeft});
+    fills.push_back({PixelRect::fromEdges(left, top, left + 1, bottom - 1), kSeparatorTopLeft});
+    fills.push_back({PixelRect::fromEdges(right - 1, top, right, bottom), kSeparatorBottomRight});
+    fills.push_back({PixelRect::fromEdges(left, bottom - 1, right, bottom), kSeparatorBottomRight});
     // Drop the empty edges of a thin frame (a 1-pixel item has no left column).
-    std::erase_if(
-        fills, [](const Fill& f) { return f.rect.right <= f.rect.left || f.rect.bottom <= f.rect.top; });
+    std::erase_if(fills, [](const Fill& f) { return f.rect.isEmpty(); });
     return fills;
 }
 

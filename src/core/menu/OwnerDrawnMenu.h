@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/geometry/PixelRect.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -48,17 +50,8 @@ struct ItemSize {
 // would overflow the width saturate instead.
 ItemSize measureItem(ItemKind kind, size_t textUnits);
 
-// A rectangle with exclusive right and bottom edges.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const Rect&) const = default;
-};
-
 struct Fill {
-    Rect rect;
+    PixelRect rect;
     Rgb colour;
     bool operator==(const Fill&) const = default;
 };
@@ -67,12 +60,12 @@ struct Fill {
 // of the rectangle shrunk by one pixel, coloured from blue towards cyan. Each
 // channel steps by (end - start) / rows, truncated toward zero, and wraps
 // modulo 256. An item too small to have an inside gets only its outline.
-std::vector<Fill> selectedItem(Rect item);
+std::vector<Fill> selectedItem(PixelRect item);
 
 // A separator: a three-dimensional frame on the item with its left edge moved
 // right by kSeparatorIndent, top and left edges red, bottom and right edges
 // blue, in paint order (on a 1-pixel item the blue bottom edge covers the red
 // top edge). Nothing else is drawn, so the menu's panel shows around it.
-std::vector<Fill> separatorFrame(Rect item);
+std::vector<Fill> separatorFrame(PixelRect item);
 
 } // namespace z3::owner_drawn_menu

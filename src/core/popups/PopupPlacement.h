@@ -1,26 +1,10 @@
 #pragma once
 
+#include "core/geometry/PixelRect.h"
+
 #include <cstdint>
 
 namespace z3 {
-
-// A rectangle in pixels: x, y, width, height (right and bottom exclusive).
-// A width or height of 0 or less makes it empty.
-struct PixelRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-
-    bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool operator==(const PixelRect&) const = default;
-};
-
-struct PixelPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-    bool operator==(const PixelPoint&) const = default;
-};
 
 // The side of its anchor a popup opens on; it flips to the opposite side
 // when it does not fit there.

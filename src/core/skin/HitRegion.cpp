@@ -4,21 +4,9 @@
 #include <limits>
 
 namespace z3 {
-namespace {
-
-int32_t saturatedSum(int32_t a, int32_t b)
-{
-    const int64_t sum = int64_t{a} + int64_t{b};
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
-
 bool HitRegion::contains(int32_t px, int32_t py) const
 {
-    // 64-bit sums: a region read from a file may sit at the edge of int32.
-    return x <= px && int64_t{px} < int64_t{x} + width && y <= py && int64_t{py} < int64_t{y} + height;
+    return rect().contains(px, py);
 }
 
 int32_t hitTest(std::span<const HitRegion> layout, int32_t lastIndex, int32_t px, int32_t py)
@@ -29,11 +17,6 @@ int32_t hitTest(std::span<const HitRegion> layout, int32_t lastIndex, int32_t px
             return static_cast<int32_t>(i);
     }
     return kNoRegion;
-}
-
-ControlRect ControlRect::fromRegion(const HitRegion& region)
-{
-    return {region.x, region.y, saturatedSum(region.x, region.width), saturatedSum(region.y, region.height)};
 }
 
 } // namespace z3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/PixelRect.h"
 #include "core/skin/LayoutRegions.h"
 
 #include <cstddef>
@@ -22,24 +23,12 @@ struct HitRegion {
     // Half-open: x <= px < x + width and y <= py < y + height. A region
     // with no width or height is never hit.
     bool contains(int32_t px, int32_t py) const;
+    PixelRect rect() const { return {x, y, width, height}; }
 };
 
 // The first region 0..lastIndex (ascending, so overlaps go to the lower
 // index) that contains the point, or kNoRegion. `lastIndex` beyond the
 // layout is limited to its last region.
 int32_t hitTest(std::span<const HitRegion> layout, int32_t lastIndex, int32_t px, int32_t py);
-
-// A child control's rectangle as left, top, right, bottom (right and bottom
-// exclusive), converted from a layout row's x, y, width, height. Sums beyond
-// the int32 range saturate.
-struct ControlRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-
-    static ControlRect fromRegion(const HitRegion& region);
-    bool operator==(const ControlRect&) const = default;
-};
 
 } // namespace z3

@@ -26,13 +26,13 @@ using FunctionLabels = std::array<std::string, 55>;
 inline constexpr std::array<int32_t, kMacroPageControlCount> kPageControlIds = {10004, 10000, 10001, 10002};
 
 struct PageControlRects {
-    std::array<ControlRect, kMacroPageControlCount> rects{};
+    std::array<PixelRect, kMacroPageControlCount> rects{};
 
-    const ControlRect& operator[](MacroPageControl control) const
+    const PixelRect& operator[](MacroPageControl control) const
     {
         return rects[static_cast<size_t>(control)];
     }
-    ControlRect& operator[](MacroPageControl control) { return rects[static_cast<size_t>(control)]; }
+    PixelRect& operator[](MacroPageControl control) { return rects[static_cast<size_t>(control)]; }
 };
 
 // Everything the main window's start-up reads from the layout files.

@@ -35,12 +35,12 @@ template <size_t N> bool SkinLoader::loadRegions(const std::string& file, std::a
     return true;
 }
 
-bool SkinLoader::loadControl(const std::string& file, const char* section, int key, ControlRect& rect)
+bool SkinLoader::loadControl(const std::string& file, const char* section, int key, PixelRect& rect)
 {
     const auto row = m_reader.read(file, section, key);
     if (!row)
         return false;
-    rect = ControlRect::fromRegion(regionOf(*row));
+    rect = regionOf(*row).rect();
     return true;
 }
 

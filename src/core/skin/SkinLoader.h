@@ -30,7 +30,7 @@ public:
 
 private:
     template <size_t N> bool loadRegions(const std::string& file, std::array<HitRegion, N>& regions);
-    bool loadControl(const std::string& file, const char* section, int key, ControlRect& rect);
+    bool loadControl(const std::string& file, const char* section, int key, PixelRect& rect);
     std::string path(const char* name) const;
 
     SkinRowReader& m_reader;

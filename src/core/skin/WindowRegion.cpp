@@ -65,11 +65,14 @@ bool WindowRegion::contains(int32_t x, int32_t y) const
     return run != last && run->x0 <= x;
 }
 
-void WindowRegion::subtract(const ControlRect& rect)
+void WindowRegion::subtract(const PixelRect& rect)
 {
-    const int32_t top = std::max(rect.top, 0);
-    const int32_t bottom = std::min(rect.bottom, m_height);
-    if (rect.left >= rect.right || top >= bottom)
+    const int32_t top = std::max(rect.y, 0);
+    const auto bottom = static_cast<int32_t>(std::min<int64_t>(rect.bottom(), m_height));
+    const int32_t left = rect.x;
+    // Runs end at the width at most, so a right edge beyond it cuts the same.
+    const auto right = static_cast<int32_t>(std::min<int64_t>(rect.right(), m_width));
+    if (rect.isEmpty() || top >= bottom)
         return;
     std::vector<uint32_t> rowStart;
     std::vector<Run> runs;
@@ -81,14 +84,14 @@ void WindowRegion::subtract(const ControlRect& rect)
         for (uint32_t i = m_rowStart[static_cast<size_t>(y)]; i < m_rowStart[static_cast<size_t>(y) + 1];
              ++i) {
             const Run run = m_runs[i];
-            if (!cut || run.x1 <= rect.left || run.x0 >= rect.right) {
+            if (!cut || run.x1 <= left || run.x0 >= right) {
                 runs.push_back(run);
                 continue;
             }
-            if (run.x0 < rect.left)
-                runs.push_back({run.x0, rect.left});
-            if (run.x1 > rect.right)
-                runs.push_back({rect.right, run.x1});
+            if (run.x0 < left)
+                runs.push_back({run.x0, left});
+            if (run.x1 > right)
+                runs.push_back({right, run.x1});
         }
         rowStart.push_back(static_cast<uint32_t>(runs.size()));
     }
@@ -96,9 +99,9 @@ void WindowRegion::subtract(const ControlRect& rect)
     m_runs = std::move(runs);
 }
 
-std::vector<WindowRegion::Rect> WindowRegion::bands() const
+std::vector<PixelRect> WindowRegion::bands() const
 {
-    std::vector<Rect> rects;
+    std::vector<PixelRect> rects;
     rects.reserve(m_runs.size());
     int32_t y = 0;
     while (y < m_height) {

@@ -21,14 +21,6 @@ public:
         int32_t x1 = 0;
         bool operator==(const Run&) const = default;
     };
-    // A rectangle of the banded form (see `bands`).
-    struct Rect {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t width = 0;
-        int32_t height = 0;
-        bool operator==(const Rect&) const = default;
-    };
 
     WindowRegion() = default;
 
@@ -44,13 +36,13 @@ public:
 
     // Removes a rectangle (clipped to the region; empty or inverted ones
     // remove nothing).
-    void subtract(const ControlRect& rect);
+    void subtract(const PixelRect& rect);
 
     // The region as y-x banded rectangles: sorted by y then x, rows with the
     // same runs merged into one band, rectangles of a band sharing top and
     // height, never overlapping or touching side by side. This is the form
     // toolkits accept for building a region in one step.
-    std::vector<Rect> bands() const;
+    std::vector<PixelRect> bands() const;
 
     bool operator==(const WindowRegion&) const = default;
 

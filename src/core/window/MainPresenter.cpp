@@ -89,7 +89,7 @@ void MainPresenter::openFunctionMenu(int32_t region)
     const int button = region - main_region::kFirstButton + 1;
     m_model.editedButtonSlot = region;
     const HitRegion& r = m_layouts.main[static_cast<size_t>(region)];
-    const PixelRect anchor{r.x, r.y, r.width, r.height};
+    const PixelRect anchor = r.rect();
 
     // Warn when the edited button is the only one left with the left click.
     bool warn = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/popups/PopupPlacement.h"
+#include "core/geometry/PixelRect.h"
 
 #include <cstdint>
 #include <string>

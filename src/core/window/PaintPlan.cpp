@@ -14,11 +14,6 @@ using Picture = PaintPlan::Picture;
 
 constexpr int32_t kKnobOffset = 7; // the knob sits this far right of its region's left edge
 
-PaintPlan::Rect rectOf(const HitRegion& region)
-{
-    return {region.x, region.y, region.width, region.height};
-}
-
 class Composer {
 public:
     Composer(const SkinLayouts& layouts, const ConfigModel& model, const WindowViewState& view)
@@ -36,7 +31,7 @@ private:
     {
         if (index < 0 || static_cast<size_t>(index) >= layout.size())
             return;
-        const auto rect = rectOf(layout[static_cast<size_t>(index)]);
+        const auto rect = layout[static_cast<size_t>(index)].rect();
         m_plan.copies.push_back({from, rect, rect.x, rect.y});
     }
     Picture hoverPicture() const { return m_view.pressed ? Picture::Down : Picture::Over; }
@@ -48,7 +43,7 @@ private:
     void label(const HitRegion& region, std::string text, PaintPlan::Colour colour,
         PaintPlan::Placement placement = PaintPlan::Placement::Centred)
     {
-        m_plan.labels.push_back({std::move(text), rectOf(region), colour, placement});
+        m_plan.labels.push_back({std::move(text), region.rect(), colour, placement});
     }
 
     const SkinLayouts& m_layouts;

@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigModel.h"
 #include "core/config/FunctionCodes.h"
+#include "core/geometry/PixelRect.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/LedColour.h"
@@ -56,19 +57,11 @@ struct PaintPlan {
     // and the extra pictures of the slider knob and the LED preview.
     enum class Picture : uint8_t { Normal, Over, Down, Knob, LedDark, LedBlue };
 
-    struct Rect {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t width = 0;
-        int32_t height = 0;
-        bool operator==(const Rect&) const = default;
-    };
-
     // Copies `source` of the picture to (toX, toY) of the composed picture,
     // unscaled. For page pictures `source` is the region itself.
     struct Copy {
         Picture picture = Picture::Normal;
-        Rect source;
+        PixelRect source;
         int32_t toX = 0;
         int32_t toY = 0;
         bool operator==(const Copy&) const = default;
@@ -81,7 +74,7 @@ struct PaintPlan {
     };
     struct Label {
         std::string text; // UTF-8
-        Rect rect;
+        PixelRect rect;
         Colour colour = Colour::White;
         Placement placement = Placement::Centred;
         bool operator==(const Label&) const = default;

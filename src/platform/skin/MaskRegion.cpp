@@ -1,5 +1,6 @@
 #include "platform/skin/MaskRegion.h"
 
+#include "platform/skin/PixelRectQt.h"
 #include "platform/skin/SkinPicture.h"
 
 #include <QRect>
@@ -30,7 +31,7 @@ QRegion toQRegion(const WindowRegion& region)
     std::vector<QRect> rects;
     rects.reserve(bands.size());
     for (const auto& band : bands)
-        rects.emplace_back(band.x, band.y, band.width, band.height);
+        rects.push_back(toQRect(band));
     QRegion result;
     // The bands are already y-x sorted, non-overlapping and never touch side
     // by side, which is what setRects requires; it then skips all merging.

@@ -1,6 +1,7 @@
 #include "platform/skin/PlanPainter.h"
 
 #include "platform/skin/PictureCache.h"
+#include "platform/skin/PixelRectQt.h"
 #include "platform/text/QtText.h"
 
 #include <QFontMetrics>
@@ -25,7 +26,7 @@ QColor colourOf(PaintPlan::Colour colour)
 
 // Layout files may hold any int32; rectangles far outside any window would
 // overflow the arithmetic below, and draw nothing anyway.
-bool drawable(const PaintPlan::Rect& rect)
+bool drawable(const PixelRect& rect)
 {
     constexpr int32_t kLimit = 1 << 20;
     const auto inRange = [](int32_t v) { return v > -kLimit && v < kLimit; };
@@ -117,7 +118,7 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
         if (from.isNull())
             continue;
         // Parts of the rectangle outside the picture draw nothing.
-        const QRect wanted(copy.source.x, copy.source.y, copy.source.width, copy.source.height);
+        const QRect wanted = toQRect(copy.source);
         const QRect available = wanted.intersected(from.rect());
         if (available.isEmpty())
             continue;

@@ -1,6 +1,7 @@
 #include "platform/skin/PopupPainting.h"
 
 #include "platform/skin/LabelFont.h"
+#include "platform/skin/PixelRectQt.h"
 #include "platform/text/QtText.h"
 
 #include <QFontMetrics>
@@ -8,14 +9,6 @@
 #include <QRect>
 
 namespace z3 {
-namespace {
-
-QRect rectOf(const HitRegion& region)
-{
-    return {region.x, region.y, region.width, region.height};
-}
-
-} // namespace
 
 QString skinFilePath(const QString& skinsDirectory, std::string_view name)
 {
@@ -65,12 +58,13 @@ void paintWarning(QPainter& painter, QSize size, const WarningLayout& layout, co
         painter.drawImage(QPoint(0, 0), normal);
     if (hoveredEntry && *hoveredEntry >= 0 && static_cast<size_t>(*hoveredEntry) < layout.size()
         && !over.isNull()) {
-        const QRect button = rectOf(layout[static_cast<size_t>(*hoveredEntry)]);
+        const QRect button = toQRect(layout[static_cast<size_t>(*hoveredEntry)].rect());
         painter.drawImage(button.topLeft(), over, button);
     }
     painter.setFont(warningTextFont());
     for (const HitRegion& entry : layout)
-        drawCentredText(painter, rectOf(entry), QString::fromStdString(entry.label), kHoveredLabelColour);
+        drawCentredText(
+            painter, toQRect(entry.rect()), QString::fromStdString(entry.label), kHoveredLabelColour);
     painter.restore();
 }
 

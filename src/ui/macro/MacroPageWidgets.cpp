@@ -1,6 +1,7 @@
 #include "ui/macro/MacroPageWidgets.h"
 
 #include "platform/skin/LabelFont.h"
+#include "platform/skin/PixelRectQt.h"
 #include "platform/text/QtText.h"
 #include "ui/macro/EventListMenu.h"
 #include "ui/macro/EventListWidget.h"
@@ -29,11 +30,6 @@ const QString kControlStyle = QStringLiteral(
     "  margin: 1px 2px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
-
-QRect toQRect(const ControlRect& rect)
-{
-    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
-}
 
 std::string toStd(const QString& text)
 {
@@ -292,13 +288,12 @@ int MacroPageWidgets::eventListScrollPosition() const
     return m_eventList != nullptr ? m_eventList->verticalScrollBar()->value() : 0;
 }
 
-ScreenRect MacroPageWidgets::eventListScreenRect() const
+PixelRect MacroPageWidgets::eventListScreenRect() const
 {
     if (m_eventList == nullptr)
         return {};
     const QWidget* client = m_eventList->viewport();
-    const QPoint topLeft = client->mapToGlobal(QPoint(0, 0));
-    return {topLeft.x(), topLeft.y(), topLeft.x() + client->width(), topLeft.y() + client->height()};
+    return toPixelRect(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
 }
 
 void MacroPageWidgets::showEventListMenu(int x, int y)

@@ -64,7 +64,7 @@ public:
     void selectEventListLine(int line) override;
     int eventListItemHeight() const override;
     int eventListScrollPosition() const override;
-    ScreenRect eventListScreenRect() const override;
+    PixelRect eventListScreenRect() const override;
     void showEventListMenu(int x, int y) override;
 
     void openLineEditor(int line, const std::string& text) override;

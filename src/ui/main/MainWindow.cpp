@@ -5,6 +5,7 @@
 #include "core/skin/SkinFiles.h"
 #include "core/text/UserTexts.h"
 #include "core/text/Utf16.h"
+#include "platform/skin/PixelRectQt.h"
 #include "platform/skin/PlanPainter.h"
 #include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
@@ -188,8 +189,7 @@ const QImage& MainWindow::composeFrame()
 void MainWindow::showEvent(QShowEvent* event)
 {
     const QRect frame = frameGeometry();
-    const PixelPoint inside
-        = keepInside({frame.x(), frame.y(), frame.width(), frame.height()}, availableAreaAt(frame.center()));
+    const PixelPoint inside = keepInside(toPixelRect(frame), availableAreaAt(frame.center()));
     if (inside.x != frame.x() || inside.y != frame.y())
         move(pos() + QPoint(inside.x - frame.x(), inside.y - frame.y()));
     QWidget::showEvent(event);
@@ -328,7 +328,8 @@ void MainWindow::closeMenus()
 
 QRect MainWindow::onScreen(const PixelRect& region) const
 {
-    return {mapToGlobal(QPoint(region.x, region.y)), QSize(region.width, region.height)};
+    const QRect rect = toQRect(region);
+    return rect.translated(mapToGlobal(QPoint(0, 0)));
 }
 
 bool MainWindow::confirmLeftButtonWarning(const PixelRect& anchor)

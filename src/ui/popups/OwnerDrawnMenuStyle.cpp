@@ -1,6 +1,7 @@
 #include "OwnerDrawnMenuStyle.h"
 
 #include "core/menu/OwnerDrawnMenu.h"
+#include "platform/skin/PixelRectQt.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -27,17 +28,10 @@ QColor toQColor(rules::Rgb colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-rules::Rect toRect(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
 void paint(QPainter& painter, const std::vector<rules::Fill>& fills)
 {
     for (const rules::Fill& fill : fills)
-        painter.fillRect(
-            QRect(QPoint(fill.rect.left, fill.rect.top), QPoint(fill.rect.right - 1, fill.rect.bottom - 1)),
-            toQColor(fill.colour));
+        painter.fillRect(toQRect(fill.rect), toQColor(fill.colour));
 }
 
 rules::ItemKind kindOf(const QStyleOptionMenuItem& item)
@@ -121,12 +115,12 @@ private:
         const QRect& rect = item.rect;
         painter.save();
         if (kind == rules::ItemKind::Separator) {
-            paint(painter, rules::separatorFrame(toRect(rect)));
+            paint(painter, rules::separatorFrame(toPixelRect(rect)));
             painter.restore();
             return;
         }
         if (item.state & State_Selected)
-            paint(painter, rules::selectedItem(toRect(rect)));
+            paint(painter, rules::selectedItem(toPixelRect(rect)));
         else
             painter.fillRect(rect, toQColor(rules::kItemBackground));
 

@@ -70,7 +70,7 @@ TEST_F(EventListTest, RightClickSelectsTheLineAtTheCursorHeight)
     for (const auto& c : cases) {
         view.menusShown.clear();
         view.scrollPosition = c.scroll;
-        page.onRightButtonUp(c.x, view.eventRect.top + c.y);
+        page.onRightButtonUp(c.x, view.eventRect.y + c.y);
         EXPECT_EQ(events.state().selectedLine, c.line) << c.y;
         EXPECT_EQ(view.eventSelection, c.line < 7 ? c.line : -1) << c.y;
         EXPECT_EQ(view.menusShown.size(), c.menu ? 1u : 0u) << c.y;
@@ -78,7 +78,7 @@ TEST_F(EventListTest, RightClickSelectsTheLineAtTheCursorHeight)
         EXPECT_EQ(events.state().menuStep, c.line < 7 ? c.line / 2 : 0) << c.y;
     }
     view.itemHeight = 0;
-    page.onRightButtonUp(105, view.eventRect.top + 50);
+    page.onRightButtonUp(105, view.eventRect.y + 50);
     EXPECT_EQ(events.state().selectedLine, 0);
 }
 

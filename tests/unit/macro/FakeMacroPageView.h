@@ -28,7 +28,7 @@ public:
     int eventSelection = -1;
     int itemHeight = 16;
     int scrollPosition = 0;
-    ScreenRect eventRect{100, 200, 300, 400};
+    PixelRect eventRect{100, 200, 200, 200};
     std::vector<std::pair<int, int>> menusShown;
     // Runs while the menu is open, as a user's choice would.
     int menuChoice = 0;
@@ -88,7 +88,7 @@ public:
     void selectEventListLine(int line) override { eventSelection = inRange(eventLines, line) ? line : -1; }
     int eventListItemHeight() const override { return itemHeight; }
     int eventListScrollPosition() const override { return scrollPosition; }
-    ScreenRect eventListScreenRect() const override { return eventRect; }
+    PixelRect eventListScreenRect() const override { return eventRect; }
     void showEventListMenu(int x, int y) override;
 
     void openLineEditor(int line, const std::string& text) override

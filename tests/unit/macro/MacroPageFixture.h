@@ -59,8 +59,8 @@ protected:
     void openPage() { page.refillMacroList(); }
 
     // The cursor position that a right-click on line `line` of the list uses.
-    int lineY(int line) const { return view.eventRect.top + line * view.itemHeight + 1; }
-    void rightClickLine(int line) { page.onRightButtonUp(view.eventRect.left + 5, lineY(line)); }
+    int lineY(int line) const { return view.eventRect.y + line * view.itemHeight + 1; }
+    void rightClickLine(int line) { page.onRightButtonUp(view.eventRect.x + 5, lineY(line)); }
 };
 
 } // namespace z3::test

@@ -42,14 +42,14 @@ TEST(OwnerDrawnMenu, AnAbsurdTextLengthSaturatesInsteadOfOverflowing)
 TEST(OwnerDrawnMenu, SelectedItemIsAnOutlineAroundBlueToCyanLines)
 {
     // A 20-pixel item at (3, 40): 18 lines inside, green steps by 255 / 18 = 14.
-    const Rect item{3, 40, 3 + 56, 60};
+    const PixelRect item{3, 40, 56, 20};
     const auto fills = selectedItem(item);
     ASSERT_EQ(fills.size(), 4u + 18u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(fills[i].colour, kSelectedOutline);
     for (int line = 0; line < 18; ++line) {
         const Fill& fill = fills[4 + static_cast<size_t>(line)];
-        EXPECT_EQ(fill.rect, (Rect{4, 41 + line, 58, 42 + line})) << line;
+        EXPECT_EQ(fill.rect, (PixelRect{4, 41 + line, 54, 1})) << line;
         EXPECT_EQ(fill.colour, (Rgb{0, static_cast<uint8_t>(14 * line), 255})) << line;
     }
     EXPECT_EQ(fills.back().colour.green, 238);
@@ -81,8 +81,8 @@ TEST(OwnerDrawnMenu, GradientStepsAreTruncatedPerHeight)
 
 TEST(OwnerDrawnMenu, AnEmptyItemDrawsNothing)
 {
-    EXPECT_TRUE(selectedItem({5, 5, 5, 25}).empty());
-    EXPECT_TRUE(selectedItem({5, 5, 30, 5}).empty());
+    EXPECT_TRUE(selectedItem({5, 5, 0, 20}).empty());
+    EXPECT_TRUE(selectedItem({5, 5, 25, -5}).empty());
     EXPECT_TRUE(separatorFrame({0, 0, 25, 1}).empty()); // all of it is indent
 }
 
@@ -90,19 +90,19 @@ TEST(OwnerDrawnMenu, SeparatorIsAFrameIndentedByTwentyFivePixels)
 {
     // A 1-pixel separator: the blue bottom edge covers the red top edge, and
     // the left edge has no height.
-    const auto thin = separatorFrame({0, 10, 100, 11});
+    const auto thin = separatorFrame({0, 10, 100, 1});
     ASSERT_FALSE(thin.empty());
-    EXPECT_EQ(thin.back(), (Fill{{25, 10, 100, 11}, kSeparatorBottomRight}));
+    EXPECT_EQ(thin.back(), (Fill{{25, 10, 75, 1}, kSeparatorBottomRight}));
     for (const Fill& fill : thin)
-        EXPECT_GE(fill.rect.left, 25);
+        EXPECT_GE(fill.rect.x, 25);
 
     const auto tall = separatorFrame({0, 0, 40, 4});
     EXPECT_EQ(tall,
         (std::vector<Fill>{
-            {{25, 0, 39, 1}, kSeparatorTopLeft},
-            {{25, 0, 26, 3}, kSeparatorTopLeft},
-            {{39, 0, 40, 4}, kSeparatorBottomRight},
-            {{25, 3, 40, 4}, kSeparatorBottomRight},
+            {{25, 0, 14, 1}, kSeparatorTopLeft},
+            {{25, 0, 1, 3}, kSeparatorTopLeft},
+            {{39, 0, 1, 4}, kSeparatorBottomRight},
+            {{25, 3, 15, 1}, kSeparatorBottomRight},
         }));
 }
 

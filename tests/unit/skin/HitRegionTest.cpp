@@ -56,11 +56,5 @@ TEST(HitRegion, HitTestTakesTheLowestRegionUpToTheLastIndex)
     EXPECT_EQ(hitTest(layout, -1, 25, 25), kNoRegion);
 }
 
-TEST(ControlRect, ConvertsSizeToExclusiveEdgesAndSaturates)
-{
-    EXPECT_EQ(ControlRect::fromRegion({10, 20, 30, 40, ""}), (ControlRect{10, 20, 40, 60}));
-    EXPECT_EQ(ControlRect::fromRegion({kMax, kMin, 5, -5, ""}), (ControlRect{kMax, kMin, kMax, kMin}));
-}
-
 } // namespace
 } // namespace z3

@@ -147,12 +147,12 @@ TEST_F(SkinLoaderTest, FillsEveryLayoutSetFromItsFile)
     EXPECT_EQ(m_layouts.colour[11].height, 150);
     EXPECT_EQ(m_layouts.advanced[13].label, "提示");
 
-    // Control rectangles become left, top, right, bottom; sums saturate.
+    // Control rectangles keep the file's values, even at the int32 limit.
     const auto& controls = m_layouts.controls;
-    EXPECT_EQ(controls[MacroPageControl::RepeatCountEdit], (ControlRect{10, 20, 40, 60}));
-    EXPECT_EQ(controls[MacroPageControl::NameEdit], (ControlRect{50, 60, 120, 140}));
-    EXPECT_EQ(controls[MacroPageControl::MacroList], (ControlRect{1, 2, 4, 6}));
-    EXPECT_EQ(controls[MacroPageControl::EventList], (ControlRect{2147483647, 5, 2147483647, -5}));
+    EXPECT_EQ(controls[MacroPageControl::RepeatCountEdit], (PixelRect{10, 20, 30, 40}));
+    EXPECT_EQ(controls[MacroPageControl::NameEdit], (PixelRect{50, 60, 70, 80}));
+    EXPECT_EQ(controls[MacroPageControl::MacroList], (PixelRect{1, 2, 3, 4}));
+    EXPECT_EQ(controls[MacroPageControl::EventList], (PixelRect{2147483647, 5, 10, -10}));
 
     EXPECT_EQ(m_layouts.warning[0].label, "继续");
     EXPECT_EQ(m_layouts.warning[1].width, 0);

@@ -124,7 +124,7 @@ TEST(WindowRegion, BandsMergeEqualRowsInYXOrder)
         "..##..",
     });
     const auto bands = WindowRegion::fromMask(mask.view()).bands();
-    const std::vector<WindowRegion::Rect> expected = {{0, 0, 2, 2}, {4, 0, 2, 2}, {0, 2, 6, 1}, {2, 4, 2, 1}};
+    const std::vector<PixelRect> expected = {{0, 0, 2, 2}, {4, 0, 2, 2}, {0, 2, 6, 1}, {2, 4, 2, 1}};
     EXPECT_EQ(bands, expected);
 }
 
@@ -136,12 +136,15 @@ TEST(WindowRegion, SubtractCutsRunsAndClipsToTheRegion)
         "######",
     });
     auto region = WindowRegion::fromMask(mask.view());
-    region.subtract({2, 1, 4, 100});                      // a hole through the lower two rows
-    region.subtract({-10, -10, 1, 1});                    // top-left pixel, from a rectangle far outside
-    region.subtract({5, 0, 3, 3});                        // inverted: nothing
-    region.subtract({-2147483647 - 1, 2, 2147483647, 2}); // empty height
+    constexpr int32_t kMax = 2147483647;
+    region.subtract({2, 1, 2, 99});           // a hole through the lower two rows
+    region.subtract({-10, -10, 11, 11});      // top-left pixel, from a rectangle far outside
+    region.subtract({5, 0, -2, 3});           // negative width: nothing
+    region.subtract({-kMax - 1, 2, kMax, 0}); // empty height: nothing
+    region.subtract({5, 0, kMax, 1});         // right edge beyond int32: to the end of the row
+    region.subtract({kMax, 0, kMax, 3});      // starts beyond the region: nothing
     const AsciiMask expected({
-        ".#####",
+        ".####.",
         "##..##",
         "##..##",
     });
@@ -159,9 +162,9 @@ TEST(RepaintRegion, CutsTheNameEditAndBothListsButNotTheRepeatEdit)
     const auto outline = WindowRegion::fromMask(mask.view());
     PageControlRects controls;
     controls[MacroPageControl::RepeatCountEdit] = {0, 0, 2, 1};
-    controls[MacroPageControl::NameEdit] = {2, 0, 4, 1};
-    controls[MacroPageControl::MacroList] = {0, 2, 3, 4};
-    controls[MacroPageControl::EventList] = {5, 1, 8, 4};
+    controls[MacroPageControl::NameEdit] = {2, 0, 2, 1};
+    controls[MacroPageControl::MacroList] = {0, 2, 3, 2};
+    controls[MacroPageControl::EventList] = {5, 1, 3, 3};
     const auto repaint = makeRepaintRegion(outline, controls);
     const AsciiMask expected({
         "##..####",

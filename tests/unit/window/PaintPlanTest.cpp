@@ -32,14 +32,14 @@ protected:
         std::optional<Picture> found;
         for (const auto& copy : plan().copies)
             if (copy.picture != Picture::Knob && copy.toX == r.x && copy.toY == r.y
-                && copy.source == PaintPlan::Rect{r.x, r.y, r.width, r.height})
+                && copy.source == r.rect())
                 found = copy.picture;
         return found;
     }
     const PaintPlan::Label* labelAt(const HitRegion& r, const PaintPlan& p) const
     {
         for (const auto& label : p.labels)
-            if (label.rect == PaintPlan::Rect{r.x, r.y, r.width, r.height})
+            if (label.rect == r.rect())
                 return &label;
         return nullptr;
     }
