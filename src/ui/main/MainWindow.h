@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/a11y/AccessibleNode.h"
 #include "core/config/ConfigModel.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/LedPreviewThread.h"
@@ -14,6 +15,7 @@
 #include "ui/main/TrayPort.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <functional>
 #include <future>
@@ -85,6 +87,15 @@ public:
     const QImage& composeFrame();
 
     MainPresenter& presenter() { return m_presenter; }
+    const MainPresenter& presenter() const { return m_presenter; }
+
+    // What assistive technology sees of the shown page, and its requests:
+    // the focus put on a region, a region clicked (after the request has
+    // returned), the widget of a macro page control (index: MacroPageControl).
+    AccessibleTree accessibleTree() const;
+    bool focusRegion(const RegionRef& region);
+    void activateRegionLater(const RegionRef& region);
+    QWidget* controlWidget(int32_t index) const;
     const LedPreviewThread& ledPreview() const { return m_ledPreview; }
     QSize paintSize() const { return m_paintSize; }
 
@@ -123,6 +134,17 @@ private:
     QRect onScreen(const PixelRect& region) const;
     WindowViewState viewState() const;
     void repaintChanged();
+    // The keyboard: Tab, the arrows, Space, Enter and Escape move the focus
+    // ring and activate regions. True when the key was used.
+    bool navigationKey(const QKeyEvent& key);
+    // Gives the toolkit's focus to the focused macro page control, or back
+    // to the window for a painted region.
+    void followFocus();
+    // The macro page control a widget belongs to, or -1.
+    int32_t controlIndexOf(const QWidget* widget) const;
+    // Tells assistive technology what changed since the last call: states,
+    // names, the focus, the page's children.
+    void announceChanges();
 
     Services m_services;
     // Before the presenter, which drives the workers; the LED preview's
@@ -131,7 +153,8 @@ private:
     MainPresenter m_presenter;
     PictureCache m_pictures;
     QImage m_canvas;
-    PaintPlan m_lastPlan; // what the canvas shows
+    PaintPlan m_lastPlan;       // what the canvas shows
+    AccessibleTree m_announced; // what assistive technology was last told
     WindowShape m_shape;
     std::future<WindowShape> m_shapeLoading;
     std::future<void> m_fontLoading;
