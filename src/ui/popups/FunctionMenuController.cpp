@@ -137,6 +137,10 @@ SkinnedMenuWindow::Handlers FunctionMenuController::menuHandlers(int generation)
         [this, current](QPoint at) {
             if (current())
                 menuReleased(at);
+        },
+        [this, current](int key) {
+            if (current())
+                menuKey(key);
         }};
 }
 
@@ -154,7 +158,8 @@ SkinnedMenuWindow::Handlers FunctionMenuController::advancedHandlers(int generat
         [this, current](QPoint at) {
             if (current())
                 advancedReleased(at);
-        }};
+        },
+        {}}; // keys go to the function menu, which keeps the keyboard
 }
 
 void FunctionMenuController::menuMoved(QPoint at)
@@ -179,6 +184,49 @@ void FunctionMenuController::menuReleased(QPoint at)
         finish();
     else
         showState();
+}
+
+void FunctionMenuController::menuKey(int key)
+{
+    if (!m_presenter)
+        return;
+    using Key = FunctionMenuPresenter::Key;
+    std::optional<Key> menuKey;
+    switch (key) {
+    case Qt::Key_Up:
+        menuKey = Key::Up;
+        break;
+    case Qt::Key_Down:
+        menuKey = Key::Down;
+        break;
+    case Qt::Key_Right:
+        menuKey = Key::Right;
+        break;
+    case Qt::Key_Left:
+        menuKey = Key::Left;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        menuKey = Key::Choose;
+        break;
+    case Qt::Key_Escape:
+        if (m_presenter->keyboardInAdvanced()) {
+            menuKey = Key::Left;
+            break;
+        }
+        closeMenus();
+        m_context.window.activateWindow();
+        return;
+    default:
+        return;
+    }
+    if (m_presenter->keyPressed(*menuKey)) {
+        finish();
+        m_context.window.activateWindow();
+        return;
+    }
+    showState();
 }
 
 void FunctionMenuController::advancedMoved(QPoint at)

@@ -3,6 +3,7 @@
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,6 +57,13 @@ void SkinnedMenuWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && m_handlers.released)
         m_handlers.released(event->position().toPoint());
+}
+
+void SkinnedMenuWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_handlers.key)
+        return QWidget::keyPressEvent(event);
+    m_handlers.key(event->key());
 }
 
 } // namespace z3

@@ -29,6 +29,8 @@ public:
         std::function<void(QPoint)> moved;
         std::function<void()> pressed;
         std::function<void(QPoint)> released;
+        // A key pressed while the menu has the keyboard (Qt::Key).
+        std::function<void(int)> key;
     };
 
     SkinnedMenuWindow(QWidget* owner, const QString& title, Pictures pictures, MenuRows rows,
@@ -43,6 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Pictures m_pictures;
