@@ -442,12 +442,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             m_tray->showSystemMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }
-    if (m_macroPage && m_macroPage->filterKey(*key))
-        return true;
-    // While a macro records, every key is the recording's.
+    // While a macro records, every key is the recording's; otherwise the
+    // keyboard's navigation comes before the page's own key handling.
     if (m_macroPage && m_macroPage->commands().paintState().recording)
-        return false;
-    return event->type() == QEvent::KeyPress && navigationKey(*key);
+        return m_macroPage->filterKey(*key);
+    if (event->type() == QEvent::KeyPress && navigationKey(*key))
+        return true;
+    return m_macroPage && m_macroPage->filterKey(*key);
 }
 
 void MainWindow::repaintNow()
