@@ -49,8 +49,8 @@ QRect labelBounds(const PaintPlan::Label& label, const QFontMetrics& metrics)
 namespace {
 
 // The focus ring: the accent colour of the skin's own highlights, two
-// pixels wide, just outside the region, with a dark outline so it reads on
-// light and dark pictures alike.
+// pixels wide, just outside the region, with a dark outline and a light
+// inner line so it reads on light and dark pictures alike.
 const QColor kFocusRingColour{0xFF, 0x45, 0x5A};
 constexpr int kFocusRingOutset = 3;
 
@@ -76,6 +76,10 @@ void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring)
     painter.drawRoundedRect(area, 5, 5);
     painter.setPen(QPen(kFocusRingColour, 2));
     painter.drawRoundedRect(area, 5, 5);
+    // A light inner line sets the ring apart from the skin's own red
+    // borders (the chosen profile, the apply button).
+    painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
+    painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 3, 3);
     painter.restore();
 }
 
