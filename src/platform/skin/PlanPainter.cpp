@@ -62,27 +62,6 @@ QRect focusRingBounds(const std::optional<PaintPlan::Rect>& ring)
         .adjusted(-kFocusRingOutset - 2, -kFocusRingOutset - 2, kFocusRingOutset + 2, kFocusRingOutset + 2);
 }
 
-void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring)
-{
-    if (!drawable(ring) || ring.width <= 0 || ring.height <= 0)
-        return;
-    const QRectF area
-        = QRectF(ring.x, ring.y, ring.width, ring.height)
-              .adjusted(-kFocusRingOutset, -kFocusRingOutset, kFocusRingOutset, kFocusRingOutset);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 150), 4));
-    painter.drawRoundedRect(area, 5, 5);
-    painter.setPen(QPen(kFocusRingColour, 2));
-    painter.drawRoundedRect(area, 5, 5);
-    // A light inner line sets the ring apart from the skin's own red
-    // borders (the chosen profile, the apply button).
-    painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
-    painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 3, 3);
-    painter.restore();
-}
-
 } // namespace
 
 QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect& whole)
@@ -117,6 +96,27 @@ QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect
     if (area.isEmpty() && (before.copies != after.copies || before.labels != after.labels))
         return whole;
     return area;
+}
+
+void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring)
+{
+    if (!drawable(ring) || ring.width <= 0 || ring.height <= 0)
+        return;
+    const QRectF area
+        = QRectF(ring.x, ring.y, ring.width, ring.height)
+              .adjusted(-kFocusRingOutset, -kFocusRingOutset, kFocusRingOutset, kFocusRingOutset);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 4));
+    painter.drawRoundedRect(area, 5, 5);
+    painter.setPen(QPen(kFocusRingColour, 2));
+    painter.drawRoundedRect(area, 5, 5);
+    // A light inner line sets the ring apart from the skin's own red
+    // borders (the chosen profile, the apply button).
+    painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
+    painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 3, 3);
+    painter.restore();
 }
 
 void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size, const QRegion& clip)

@@ -11,9 +11,9 @@ namespace z3 {
 // warning mask (light pixels are holes), drawn from the warning pictures
 // with the three texts of the warning layout in red. A release on the first
 // button ends it with 1, on the second with 2; Escape and closing it give 2;
-// Enter does nothing. The hovered button is kept in `hover`, which outlives
-// the dialog so that the next warning starts from it. User-interface thread
-// only.
+// Tab and the arrows move a focus ring between the buttons, and Space or
+// Enter answer with the focused one (nothing while none is focused). The hovered button is kept in `hover`,
+// which outlives the dialog so that the next warning starts from it. User-interface thread only.
 class WarningDialog : public QDialog {
     Q_OBJECT
 public:
