@@ -15,7 +15,8 @@ fi
 private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
-atspi() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$title" "$@"; }
+atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
+atspi() { atspi_in "$title" "$@"; }
 
 start_xvfb
 app_dir=$(make_app_copy)
@@ -102,7 +103,11 @@ key "$window" Return
 menu_title='MainMenuDlg'
 wait_for "xdotool search --onlyvisible --name '^$menu_title\$'" 10 || fail "Enter did not open the function menu"
 menu=$(xdotool search --onlyvisible --name "^$menu_title\$" | head -n 1)
-key "$menu" Down Down Down Return
+# The menu's rows are menu items; the arrows move its focus.
+wait_for "atspi_in 按键功能 dump | grep '^menu item	中键'" 10 || { atspi_in 按键功能 dump >&2; fail "the menu's rows are not listed"; }
+key "$menu" Down Down Down
+wait_for "[ \"\$(atspi_in 按键功能 focused)\" = 中键 ]" 5 || fail "Down did not reach row 3: $(atspi_in 按键功能 focused)"
+key "$menu" Return
 wait_for "! xdotool search --onlyvisible --name '^$menu_title\$'" 10 || fail "Enter did not choose a row"
 wait_for "atspi dump | grep '按键 2：中键'" 5 || { atspi dump >&2; fail "row 3 not stored for button 2"; }
 # Apply is the last stop: Shift+Tab from the first one wraps to it.

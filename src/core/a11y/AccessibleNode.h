@@ -34,8 +34,9 @@ struct AccessibleStates {
 };
 
 // The layout a region belongs to; `Control` numbers the macro page's child
-// controls (MacroPageControl).
-enum class RegionLayout : uint8_t { Main, Colour, Advanced, Control };
+// controls (MacroPageControl), `MenuRow` the rows 1.. of a popup menu,
+// `Warning` the entries of the warning layout.
+enum class RegionLayout : uint8_t { Main, Colour, Advanced, Control, MenuRow, Warning };
 
 struct RegionRef {
     RegionLayout layout = RegionLayout::Main;

@@ -67,6 +67,8 @@ private:
         case RegionLayout::Advanced:
             return m_view.hover.advanced == ref.index;
         case RegionLayout::Control:
+        case RegionLayout::MenuRow:
+        case RegionLayout::Warning:
             break;
         }
         return false;

@@ -289,6 +289,8 @@ bool MainPresenter::activate(const RegionRef& region)
         clicked.advanced = region.index;
         break;
     case RegionLayout::Control:
+    case RegionLayout::MenuRow:
+    case RegionLayout::Warning:
         return false;
     }
     m_hover = clicked;

@@ -240,6 +240,8 @@ void Composer::focusRing()
         ringAround(m_layouts.advanced, m_view.focus->index);
         break;
     case RegionLayout::Control:
+    case RegionLayout::MenuRow:
+    case RegionLayout::Warning:
         break;
     }
 }

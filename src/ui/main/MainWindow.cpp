@@ -10,7 +10,6 @@
 #include "platform/text/QtText.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/common/ScreenPlacement.h"
-#include "ui/main/AccessibleMainWindow.h"
 #include "ui/main/QtFileChooser.h"
 #include "ui/main/WindowProgramUi.h"
 
@@ -34,7 +33,7 @@ MainWindow::MainWindow(Services services)
     , m_fileChooser(std::make_unique<QtFileChooser>(*this))
     , m_ledPreview(m_services.model, [this] { requestRepaint(); })
 {
-    AccessibleMainWindow::install();
+    AccessibleSkinnedWindow::install();
     m_presenter.setFileChooser(m_fileChooser.get());
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(applicationIcon());
@@ -197,7 +196,7 @@ bool MainWindow::focusRegion(const RegionRef& region)
     return true;
 }
 
-void MainWindow::activateRegionLater(const RegionRef& region)
+void MainWindow::activateLater(const RegionRef& region)
 {
     QMetaObject::invokeMethod(
         this,
@@ -293,7 +292,7 @@ void MainWindow::announceChanges()
         return;
     }
     AccessibleTree now = accessibleTree();
-    auto* window = static_cast<AccessibleMainWindow*>(QAccessible::queryAccessibleInterface(this));
+    auto* window = static_cast<AccessibleSkinnedWindow*>(QAccessible::queryAccessibleInterface(this));
     const auto sameRegions = [](const AccessibleTree& a, const AccessibleTree& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
             [](const AccessibleNode& x, const AccessibleNode& y) { return x.ref == y.ref; });

@@ -10,6 +10,7 @@
 #include "core/window/PaintPlan.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/WindowShape.h"
+#include "ui/common/AccessibleSkinnedWindow.h"
 #include "ui/main/FunctionMenuPort.h"
 #include "ui/main/MacroPagePort.h"
 #include "ui/main/TrayPort.h"
@@ -32,7 +33,7 @@ class PromptBlinkThread;
 // say, and carries out the presenter's requests (repaints, dragging, the
 // plug-ins). A plug-in that is not set leaves its regions doing nothing.
 // UI thread only, except requestRepaint().
-class MainWindow final : public QWidget, private MainView {
+class MainWindow final : public QWidget, public AccessibleNodeSource, private MainView {
     Q_OBJECT
 public:
     struct Services {
@@ -89,13 +90,13 @@ public:
     MainPresenter& presenter() { return m_presenter; }
     const MainPresenter& presenter() const { return m_presenter; }
 
-    // What assistive technology sees of the shown page, and its requests:
-    // the focus put on a region, a region clicked (after the request has
-    // returned), the widget of a macro page control (index: MacroPageControl).
-    AccessibleTree accessibleTree() const;
-    bool focusRegion(const RegionRef& region);
-    void activateRegionLater(const RegionRef& region);
-    QWidget* controlWidget(int32_t index) const;
+    // AccessibleNodeSource: the shown page's regions (windowAccessibleTree);
+    // a `Control` index is a MacroPageControl.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
+    AccessibleTree accessibleTree() const override;
+    bool focusRegion(const RegionRef& region) override;
+    void activateLater(const RegionRef& region) override;
+    QWidget* controlWidget(int32_t index) const override;
     const LedPreviewThread& ledPreview() const { return m_ledPreview; }
     QSize paintSize() const { return m_paintSize; }
 

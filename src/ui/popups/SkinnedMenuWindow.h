@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/MenuRows.h"
+#include "ui/common/AccessibleSkinnedWindow.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +18,7 @@ namespace z3 {
 // decoded draws nothing (black where the normal picture is missing). The
 // window is frameless, sized to what the menu shows, and owned by `owner`,
 // which destroys it with itself. User-interface thread only.
-class SkinnedMenuWindow : public QWidget {
+class SkinnedMenuWindow : public QWidget, public AccessibleNodeSource {
     Q_OBJECT
 public:
     struct Pictures {
@@ -39,6 +40,15 @@ public:
     // What to draw: the hovered row (kNoMenuRow for none) and whether the
     // left button is held; repaints only on a change.
     void setState(int32_t hoverRow, bool pressed);
+    // Rows from this one on open another menu (0: none), as assistive
+    // technology is told.
+    void setFirstSubmenuRow(int32_t row) { m_firstSubmenuRow = row; }
+
+    // AccessibleNodeSource: the rows as menu items; an item's action is a
+    // click on its row (move, press, release at its centre).
+    QAccessible::Role accessibleRole() const override { return QAccessible::PopupMenu; }
+    AccessibleTree accessibleTree() const override;
+    void activateLater(const RegionRef& region) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +64,7 @@ private:
     Handlers m_handlers;
     int32_t m_hoverRow = kNoMenuRow;
     bool m_pressed = false;
+    int32_t m_firstSubmenuRow = 0;
 };
 
 } // namespace z3

@@ -1,5 +1,6 @@
 #include "WarningDialog.h"
 
+#include "core/a11y/PopupAccessibleTree.h"
 #include "core/skin/SkinFiles.h"
 #include "platform/skin/MaskRegion.h"
 #include "platform/skin/PlanPainter.h"
@@ -41,6 +42,22 @@ WarningDialog::WarningDialog(QWidget* owner, const WarningLayout& layout, std::s
 void WarningDialog::reject()
 {
     done(WarningPresenter::kCancel);
+}
+
+AccessibleTree WarningDialog::accessibleTree() const
+{
+    return warningAccessibleTree(m_layout, m_presenter.focusedButton());
+}
+
+void WarningDialog::activateLater(const RegionRef& region)
+{
+    if (region.layout != RegionLayout::Warning
+        || (region.index != warning_region::kContinue && region.index != warning_region::kCancel))
+        return;
+    const int result
+        = region.index == warning_region::kContinue ? WarningPresenter::kContinue : WarningPresenter::kCancel;
+    QMetaObject::invokeMethod(
+        this, [this, result] { done(result); }, Qt::QueuedConnection);
 }
 
 void WarningDialog::paintEvent(QPaintEvent*)

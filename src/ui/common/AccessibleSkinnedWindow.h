@@ -5,20 +5,39 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <map>
+#include <optional>
 #include <utility>
+
+class QWidget;
 
 namespace z3 {
 
-class MainWindow;
-
-// The main window as assistive technology sees it: one child per element
-// of the shown page's accessible tree (windowAccessibleTree). The macro
-// page's edits and lists are their own widgets' interfaces; every other
-// child is an AccessibleRegion. UI thread only.
-class AccessibleMainWindow final : public QAccessibleWidget {
+// A painted window as assistive technology sees it: the widget says what it
+// shows as an accessible tree, and carries out what the elements are asked.
+// The window's accessible interface (AccessibleSkinnedWindow) is created
+// for every QWidget that also derives from this. UI thread only.
+class AccessibleNodeSource {
 public:
-    explicit AccessibleMainWindow(MainWindow* window);
-    ~AccessibleMainWindow() override;
+    virtual ~AccessibleNodeSource() = default;
+
+    virtual QAccessible::Role accessibleRole() const = 0;
+    virtual AccessibleTree accessibleTree() const = 0;
+    // Does what a click on the element does, after the assistive
+    // technology's call has returned (a dialog it opens does not run inside
+    // that call).
+    virtual void activateLater(const RegionRef& region) = 0;
+    // Puts the keyboard focus on the element; false when it cannot take it.
+    virtual bool focusRegion(const RegionRef&) { return false; }
+    // The widget standing for a `Control` element, if any.
+    virtual QWidget* controlWidget(int32_t) const { return nullptr; }
+};
+
+// One child per element of the source's tree: `Control` elements are their
+// own widgets' interfaces; every other child is an AccessibleRegion.
+class AccessibleSkinnedWindow final : public QAccessibleWidget {
+public:
+    AccessibleSkinnedWindow(QWidget* widget, AccessibleNodeSource* source);
+    ~AccessibleSkinnedWindow() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -29,23 +48,24 @@ public:
     // The interface that stands for a region (created once per region).
     QAccessibleInterface* regionInterface(const RegionRef& ref) const;
 
-    // Makes the factory create this interface for the main window.
+    // Makes the factory create this interface for every node source.
     static void install();
 
 private:
     QAccessibleInterface* interfaceOf(const AccessibleNode& node) const;
+    AccessibleTree tree() const;
 
-    QPointer<MainWindow> m_window;
+    QPointer<QWidget> m_widget;
+    AccessibleNodeSource* m_source; // the widget itself: valid while m_widget is
     mutable std::map<std::pair<int, int32_t>, QAccessible::Id> m_regions;
 };
 
-// One region of the main window: its name, role, states and geometry come
+// One element of a painted window: its name, role, states and geometry come
 // from the window's current accessible tree; its actions do what a click on
-// the region does (queued, so a dialog the click opens does not run inside
-// the assistive technology's call).
+// it does.
 class AccessibleRegion final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    AccessibleRegion(MainWindow* window, const RegionRef& ref);
+    AccessibleRegion(QWidget* widget, AccessibleNodeSource* source, const RegionRef& ref);
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -71,7 +91,8 @@ private:
     // region is no longer shown.
     AccessibleNode node() const;
 
-    QPointer<MainWindow> m_window;
+    QPointer<QWidget> m_widget;
+    AccessibleNodeSource* m_source;
     RegionRef m_ref;
 };
 

@@ -1,7 +1,6 @@
-#include "ui/main/AccessibleMainWindow.h"
+#include "ui/common/AccessibleSkinnedWindow.h"
 
-#include "ui/main/MainWindow.h"
-
+#include <QWidget>
 #include <QWindow>
 
 namespace z3 {
@@ -14,8 +13,9 @@ std::pair<int, int32_t> keyOf(const RegionRef& ref)
 
 QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
-    if (auto* window = qobject_cast<MainWindow*>(object))
-        return new AccessibleMainWindow(window);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (auto* source = dynamic_cast<AccessibleNodeSource*>(object); widget != nullptr && source != nullptr)
+        return new AccessibleSkinnedWindow(widget, source);
     return nullptr;
 }
 
@@ -34,18 +34,24 @@ QAccessible::State accessibleState(const AccessibleNode& node)
     return state;
 }
 
-AccessibleMainWindow::AccessibleMainWindow(MainWindow* window)
-    : QAccessibleWidget(window, QAccessible::Window)
-    , m_window(window)
+AccessibleSkinnedWindow::AccessibleSkinnedWindow(QWidget* widget, AccessibleNodeSource* source)
+    : QAccessibleWidget(widget, source->accessibleRole())
+    , m_widget(widget)
+    , m_source(source)
 { }
 
-AccessibleMainWindow::~AccessibleMainWindow()
+AccessibleTree AccessibleSkinnedWindow::tree() const
+{
+    return m_widget ? m_source->accessibleTree() : AccessibleTree();
+}
+
+AccessibleSkinnedWindow::~AccessibleSkinnedWindow()
 {
     for (const auto& [key, id] : m_regions)
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void AccessibleMainWindow::install()
+void AccessibleSkinnedWindow::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(createInterface);
@@ -54,100 +60,94 @@ void AccessibleMainWindow::install()
     (void)installed;
 }
 
-QAccessibleInterface* AccessibleMainWindow::regionInterface(const RegionRef& ref) const
+QAccessibleInterface* AccessibleSkinnedWindow::regionInterface(const RegionRef& ref) const
 {
     const auto key = keyOf(ref);
     const auto it = m_regions.find(key);
     if (it != m_regions.end())
         return QAccessible::accessibleInterface(it->second);
-    auto* region = new AccessibleRegion(m_window.data(), ref);
+    auto* region = new AccessibleRegion(m_widget.data(), m_source, ref);
     m_regions[key] = QAccessible::registerAccessibleInterface(region);
     return region;
 }
 
-QAccessibleInterface* AccessibleMainWindow::interfaceOf(const AccessibleNode& node) const
+QAccessibleInterface* AccessibleSkinnedWindow::interfaceOf(const AccessibleNode& node) const
 {
     if (node.ref.layout == RegionLayout::Control) {
-        QWidget* control = m_window ? m_window->controlWidget(node.ref.index) : nullptr;
+        QWidget* control = m_widget ? m_source->controlWidget(node.ref.index) : nullptr;
         return control != nullptr ? QAccessible::queryAccessibleInterface(control) : nullptr;
     }
     return regionInterface(node.ref);
 }
 
-int AccessibleMainWindow::childCount() const
+int AccessibleSkinnedWindow::childCount() const
 {
-    return m_window ? static_cast<int>(m_window->accessibleTree().size()) : 0;
+    return static_cast<int>(tree().size());
 }
 
-QAccessibleInterface* AccessibleMainWindow::child(int index) const
+QAccessibleInterface* AccessibleSkinnedWindow::child(int index) const
 {
-    if (!m_window || index < 0)
+    const AccessibleTree nodes = tree();
+    if (index < 0 || static_cast<size_t>(index) >= nodes.size())
         return nullptr;
-    const AccessibleTree tree = m_window->accessibleTree();
-    if (static_cast<size_t>(index) >= tree.size())
-        return nullptr;
-    return interfaceOf(tree[static_cast<size_t>(index)]);
+    return interfaceOf(nodes[static_cast<size_t>(index)]);
 }
 
-int AccessibleMainWindow::indexOfChild(const QAccessibleInterface* child) const
+int AccessibleSkinnedWindow::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (!m_window || child == nullptr)
+    if (child == nullptr)
         return -1;
-    const AccessibleTree tree = m_window->accessibleTree();
-    for (size_t i = 0; i < tree.size(); ++i)
-        if (interfaceOf(tree[i]) == child)
+    const AccessibleTree nodes = tree();
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (interfaceOf(nodes[i]) == child)
             return static_cast<int>(i);
     return -1;
 }
 
-QAccessibleInterface* AccessibleMainWindow::childAt(int x, int y) const
+QAccessibleInterface* AccessibleSkinnedWindow::childAt(int x, int y) const
 {
-    if (!m_window)
+    if (!m_widget)
         return nullptr;
-    const QPoint at = m_window->mapFromGlobal(QPoint(x, y));
-    for (const AccessibleNode& node : m_window->accessibleTree())
+    const QPoint at = m_widget->mapFromGlobal(QPoint(x, y));
+    for (const AccessibleNode& node : tree())
         if (QRect(node.rect.x, node.rect.y, node.rect.width, node.rect.height).contains(at))
             return interfaceOf(node);
     return nullptr;
 }
 
-QAccessibleInterface* AccessibleMainWindow::focusChild() const
+QAccessibleInterface* AccessibleSkinnedWindow::focusChild() const
 {
-    if (!m_window)
-        return nullptr;
-    const auto& focus = m_window->presenter().focus();
-    if (!focus)
-        return nullptr;
-    for (const AccessibleNode& node : m_window->accessibleTree())
-        if (node.ref == *focus)
+    for (const AccessibleNode& node : tree())
+        if (node.states.focused)
             return interfaceOf(node);
     return nullptr;
 }
 
-AccessibleRegion::AccessibleRegion(MainWindow* window, const RegionRef& ref)
-    : m_window(window)
+AccessibleRegion::AccessibleRegion(QWidget* widget, AccessibleNodeSource* source, const RegionRef& ref)
+    : m_widget(widget)
+    , m_source(source)
     , m_ref(ref)
 { }
 
 bool AccessibleRegion::isValid() const
 {
-    return !m_window.isNull();
+    return !m_widget.isNull();
 }
 
 QWindow* AccessibleRegion::window() const
 {
-    return m_window ? m_window->windowHandle() : nullptr;
+    return m_widget ? m_widget->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* AccessibleRegion::parent() const
 {
-    return m_window ? QAccessible::queryAccessibleInterface(m_window.data()) : nullptr;
+    return m_widget ? QAccessible::queryAccessibleInterface(m_widget.data()) : nullptr;
 }
 
 AccessibleNode AccessibleRegion::node() const
 {
-    if (m_window)
-        for (AccessibleNode& node : m_window->accessibleTree())
+    if (m_widget)
+        for (AccessibleNode& node : m_source->accessibleTree())
             if (node.ref == m_ref)
                 return std::move(node);
     AccessibleNode gone;
@@ -166,10 +166,10 @@ QString AccessibleRegion::text(QAccessible::Text t) const
 
 QRect AccessibleRegion::rect() const
 {
-    if (!m_window)
+    if (!m_widget)
         return {};
     const PixelRect r = node().rect;
-    return {m_window->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height)};
+    return {m_widget->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height)};
 }
 
 QAccessible::Role AccessibleRegion::role() const
@@ -200,7 +200,7 @@ QAccessible::Role AccessibleRegion::role() const
 QAccessible::State AccessibleRegion::state() const
 {
     QAccessible::State state = accessibleState(node());
-    if (!m_window || !m_window->isVisible())
+    if (!m_widget || !m_widget->isVisible())
         state.invisible = true;
     return state;
 }
@@ -236,14 +236,14 @@ QStringList AccessibleRegion::actionNames() const
 
 void AccessibleRegion::doAction(const QString& actionName)
 {
-    if (!m_window)
+    if (!m_widget)
         return;
     if (actionName == setFocusAction()) {
-        m_window->focusRegion(m_ref);
+        m_source->focusRegion(m_ref);
         return;
     }
     if (actionNames().contains(actionName))
-        m_window->activateRegionLater(m_ref);
+        m_source->activateLater(m_ref);
 }
 
 QStringList AccessibleRegion::keyBindingsForAction(const QString& actionName) const
