@@ -5,6 +5,7 @@ atspi_tree.py TITLE dump          one line per child of the window titled
                                   TITLE: role, name, states (tab-separated)
 atspi_tree.py TITLE do NAME       runs the first action of the child NAME
 atspi_tree.py TITLE focused       the name of the focused child
+atspi_tree.py TITLE items NAME    the names of the child NAME's own children
 Exits 2 when the window or the child is not found.
 """
 import sys
@@ -54,6 +55,13 @@ def main():
         for child in children(window):
             if child.getState().contains(pyatspi.STATE_FOCUSED):
                 print(child.name)
+    elif command == "items" and len(sys.argv) == 4:
+        for child in children(window):
+            if child.name == sys.argv[3]:
+                for item in children(child):
+                    print(item.name)
+                return
+        sys.exit(2)
     elif command == "do" and len(sys.argv) == 4:
         for child in children(window):
             if child.name == sys.argv[3]:

@@ -122,3 +122,15 @@ wait_for "[ \$(report_count) -ge $((n + 8)) ]" 10 || { reports; fail "Space on �
 reports | tail -n +$((n + 1)) | grep -q '^feature 07 10 02 03' || { reports; fail "button 2 not sent with row 3"; }
 wait_for "[ \"\$(ini_value Init CurConfig)\" = 3 ]" 5 || fail "profile 3 not applied"
 echo "keyboard-only walk: ok"
+
+# The macro page by keys: the tab, then its name edit, then 新建 make a
+# macro named as typed, which the macro list then shows.
+key "$window" Tab Tab Right space
+wait_for "atspi dump | awk -F'\t' '\$2 == \"宏管理\"' | grep checked" 5 || fail "Space did not show the macro page"
+key "$window" Tab
+wait_for "[ \"\$(atspi focused)\" = 宏名称 ]" 5 || fail "Tab did not reach the name edit: $(atspi focused)"
+key "$window" k b Tab
+wait_for "[ \"\$(atspi focused)\" = 新建 ]" 5 || fail "Tab did not leave the name edit for 新建: $(atspi focused)"
+key "$window" space
+wait_for "atspi items 宏列表 | grep -x kb" 5 || { atspi dump >&2; fail "no macro kb in the list"; }
+echo "macro page controls in the tab order: ok"

@@ -255,10 +255,21 @@ bool MainWindow::navigationKey(const QKeyEvent& key)
     }
     if (!move)
         return false;
-    if (inControl && !m_presenter.focus())
-        m_presenter.setFocus({RegionLayout::Control, controlIndexOf(focused)});
+    // The page moves the toolkit's focus itself (a new macro selects the
+    // list) and the pointer puts it into a control: the keyboard goes on
+    // from there.
+    const auto followWidget = [this] {
+        QWidget* now = QApplication::focusWidget();
+        const int32_t control = now != nullptr ? controlIndexOf(now) : -1;
+        if (control >= 0)
+            m_presenter.setFocus({RegionLayout::Control, control});
+    };
+    followWidget();
     const bool used = m_presenter.keyPressed(*move);
-    followFocus();
+    if (*move == FocusKey::Activate)
+        followWidget();
+    else
+        followFocus();
     announceChanges();
     return used;
 }
@@ -292,6 +303,13 @@ void MainWindow::announceChanges()
         return;
     }
     AccessibleTree now = accessibleTree();
+    // The macro page's controls are announced by their own widgets, under
+    // the names the page shows for them.
+    for (const AccessibleNode& node : now)
+        if (QWidget* control
+            = node.ref.layout == RegionLayout::Control ? controlWidget(node.ref.index) : nullptr;
+            control != nullptr && control->accessibleName().toStdString() != node.name)
+            control->setAccessibleName(QString::fromStdString(node.name));
     auto* window = static_cast<AccessibleSkinnedWindow*>(QAccessible::queryAccessibleInterface(this));
     const auto sameRegions = [](const AccessibleTree& a, const AccessibleTree& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
