@@ -30,6 +30,7 @@ void MainPresenter::pressed(int32_t x, int32_t y)
 {
     pointerMoved(x, y);
     pressHovered();
+    dropStaleFocus();
 }
 
 void MainPresenter::pressHovered()
@@ -181,6 +182,7 @@ void MainPresenter::released(int32_t x, int32_t y)
 {
     pointerMoved(x, y);
     releaseHovered();
+    dropStaleFocus();
 }
 
 void MainPresenter::releaseHovered()
@@ -301,16 +303,24 @@ bool MainPresenter::activate(const RegionRef& region)
     m_hover = pointer;
     if (forgotten)
         m_hover.main = kNoRegion;
-    // A page switch keeps the focus on the tab; a focus that is no longer on
-    // the page goes.
-    if (m_focus) {
-        const AccessibleTree after = focusTree();
-        const AccessibleNode* focused = findNode(after, *m_focus);
-        if (focused == nullptr || !takesFocus(*focused))
-            m_focus.reset();
-    }
+    dropStaleFocus();
     m_view.invalidate();
     return true;
+}
+
+void MainPresenter::dropStaleFocus()
+{
+    // A page switch keeps the focus on the tab; a focus that is no longer on
+    // the page (or now disabled) goes, so no ring is drawn where nothing
+    // can take it.
+    if (!m_focus)
+        return;
+    const AccessibleTree tree = focusTree();
+    const AccessibleNode* focused = findNode(tree, *m_focus);
+    if (focused == nullptr || !takesFocus(*focused)) {
+        m_focus.reset();
+        m_view.invalidate();
+    }
 }
 
 } // namespace z3

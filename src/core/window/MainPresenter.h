@@ -88,6 +88,7 @@ public:
 private:
     void pressHovered();
     void releaseHovered();
+    void dropStaleFocus();
     void pressOnMain();
     void pressOnAdvanced();
     void pressOnColour();

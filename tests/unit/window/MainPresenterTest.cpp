@@ -426,6 +426,18 @@ TEST_F(MainPresenterTest, TabWalksThePageAndTheFocusSurvivesAPageSwitchOnItsTab)
     presenter.keyPressed(FocusKey::Tab);
     EXPECT_EQ(presenter.focus(),
         (RegionRef{RegionLayout::Control, static_cast<int32_t>(MacroPageControl::NameEdit)}));
+    // A focus the next page does not have goes with the page, whether the
+    // keyboard or the pointer switched it; one it has stays.
+    presenter.keyPressed(FocusKey::Tab); // 新建 (advanced 2)
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Advanced, 2}));
+    click(mainRegion(11));
+    EXPECT_EQ(presenter.focus(), std::nullopt);
+    ASSERT_TRUE(presenter.setFocus({RegionLayout::Main, 3}));
+    click(mainRegion(10));
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 3}));
+    presenter.keyPressed(FocusKey::Tab); // wraps to the profiles
+    presenter.keyPressed(FocusKey::Tab); // the tabs
+    presenter.keyPressed(FocusKey::Tab); // the name edit
     // BackTab from the first stop wraps to apply, the last.
     presenter.keyPressed(FocusKey::BackTab);
     presenter.keyPressed(FocusKey::BackTab);
