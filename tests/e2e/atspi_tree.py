@@ -6,6 +6,10 @@ atspi_tree.py TITLE dump          one line per child of the window titled
 atspi_tree.py TITLE do NAME       runs the first action of the child NAME
 atspi_tree.py TITLE focused       the name of the focused child
 atspi_tree.py TITLE items NAME    the names of the child NAME's own children
+atspi_tree.py TITLE events SECS   for SECS seconds, one line per state or
+                                  name change announced by a child of the
+                                  window: event type, child name (after a
+                                  first line "listening")
 Exits 2 when the window or the child is not found.
 """
 import sys
@@ -40,6 +44,25 @@ def states(child):
     return ",".join(text for state, text in wanted.items() if have.contains(state))
 
 
+def watch_events(window, seconds):
+    from gi.repository import GLib
+
+    def announced(event):
+        source = event.source
+        try:
+            if source is None or source.parent is None or source.parent.name != window.name:
+                return
+            print(event.type + "\t" + (source.name or ""), flush=True)
+        except Exception:  # a child gone meanwhile
+            pass
+
+    for kind in ("object:state-changed", "object:property-change:accessible-name", "focus:"):
+        pyatspi.Registry.registerEventListener(announced, kind)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -55,6 +78,8 @@ def main():
         for child in children(window):
             if child.getState().contains(pyatspi.STATE_FOCUSED):
                 print(child.name)
+    elif command == "events" and len(sys.argv) == 4:
+        watch_events(window, float(sys.argv[3]))
     elif command == "items" and len(sys.argv) == 4:
         for child in children(window):
             if child.name == sys.argv[3]:

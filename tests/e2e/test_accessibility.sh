@@ -22,6 +22,7 @@ start_xvfb
 app_dir=$(make_app_copy)
 mouse_name=a11y
 cleanup() {
+  [ -n "${listener:-}" ] && kill "$listener" 2>/dev/null
   stop_window_app
   stop_mice
   stop_xvfb
@@ -45,6 +46,13 @@ K1=1
 K2=2
 K3=3
 K4=4
+K5=5
+K6=6
+[Config2]
+K1=1
+K2=2
+K3=3
+K4=31
 K5=5
 K6=6
 [Config3]
@@ -87,6 +95,23 @@ n=$(report_count)
 atspi do "应用" || fail "no action on 应用"
 wait_for "[ \$(report_count) -ge $((n + 8)) ]" 10 || { reports; fail "the action of 应用 sent no apply"; }
 echo "action of 应用 applies: ok"
+
+# Changes are announced: choosing profile 2 through its action checks it
+# (a state change), and the buttons' names follow the loaded profile.
+events="$app_dir/events.log"
+# (Started directly, so that ending it ends the listener itself.)
+timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$title" events 20 >"$events" 2>/dev/null &
+listener=$!
+wait_for "grep -qx listening '$events'" 10 || fail "no event listener"
+atspi do "配置 2"
+wait_for "grep -q '^object:state-changed:checked	配置 2' '$events'" 10 \
+  || { cat "$events" >&2; fail "profile 2 checked was not announced"; }
+wait_for "grep -q '^object:property-change:accessible-name	按键 4：复制' '$events'" 10 \
+  || { cat "$events" >&2; fail "the buttons' new names were not announced"; }
+kill "$listener" 2>/dev/null; wait "$listener" 2>/dev/null || true
+atspi do "配置 1"
+wait_for "atspi dump | awk -F'\t' '\$2 == \"配置 1\"' | grep checked" 5 || fail "profile 1 not chosen again"
+echo "changes are announced: ok"
 
 # Keys only: the pointer stays where it is, away from the window.
 xdotool mousemove 1270 890
