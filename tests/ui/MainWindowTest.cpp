@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "ui/main/WindowProgramUi.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -259,6 +260,80 @@ TEST_F(MainWindowTest, CallsEachPlugInAtItsMoment)
 
     window().destroyWindow();
     EXPECT_EQ(take(), (Calls{"closeMenus", "abandonRecording", "removeTrayIcon"}));
+}
+
+// Assistive technology sees one child per region of the shown page, and a
+// child's action does what a click on its region does.
+TEST_F(MainWindowTest, AccessibleChildrenNameTheRegionsAndTheirActionsClick)
+{
+    window().setFunctionMenu(std::make_unique<FakeFunctionMenu>(log));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    ASSERT_EQ(root->childCount(), static_cast<int>(window().accessibleTree().size()));
+    const auto childNamed = [&](const std::string& name) -> QAccessibleInterface* {
+        for (int i = 0; i < root->childCount(); ++i)
+            if (QAccessibleInterface* c = root->child(i);
+                c != nullptr && c->text(QAccessible::Name).toStdString() == name)
+                return c;
+        return nullptr;
+    };
+    QAccessibleInterface* apply = childNamed(layouts.main[3].label);
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->role(), QAccessible::PushButton);
+    EXPECT_EQ(apply->parent(), root);
+    EXPECT_EQ(root->indexOfChild(apply), root->childCount() - 1);
+    EXPECT_EQ(apply->rect(),
+        QRect(window().mapToGlobal(QPoint(layouts.main[3].x, layouts.main[3].y)),
+            QSize(layouts.main[3].width, layouts.main[3].height)));
+    // Actions run after the call that asked for them has returned.
+    apply->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(take(), Calls{});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(take(), (Calls{"closeMenus", "apply"}));
+
+    QAccessibleInterface* button2 = childNamed("按键 2：" + layouts.functionLabels[2]);
+    ASSERT_NE(button2, nullptr);
+    EXPECT_TRUE(button2->state().hasPopup);
+    button2->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(take().at(1).rfind("menu 2 under", 0), 0u);
+
+    QAccessibleInterface* profile2 = childNamed(layouts.main[5].label);
+    ASSERT_NE(profile2, nullptr);
+    EXPECT_EQ(profile2->role(), QAccessible::RadioButton);
+    EXPECT_FALSE(profile2->state().checked);
+    profile2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(take(), (Calls{"closeMenus", "profile 2"}));
+}
+
+// Tab, the arrows and Space drive the regions like the pointer, with the
+// focus ring drawn. (The offscreen platform has no assistive technology to
+// announce to: the announcements are checked over AT-SPI end to end.)
+TEST_F(MainWindowTest, KeyboardMovesTheFocusRingAndActivatesRegions)
+{
+    window().setFunctionMenu(std::make_unique<FakeFunctionMenu>(log));
+    window().activateWindow();
+    const QImage before = window().composeFrame().copy();
+
+    QTest::keyClick(&window(), Qt::Key_Tab); // the chosen profile (1)
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(take(), (Calls{"closeMenus", "profile 3"}));
+    EXPECT_EQ(window().presenter().focus(), (RegionRef{RegionLayout::Main, 6}));
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&window())->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), layouts.main[6].label);
+    EXPECT_TRUE(focused->state().focused);
+
+    // The ring changes the pixels around the focused region only.
+    const QImage after = window().composeFrame();
+    const HitRegion& r = layouts.main[6];
+    EXPECT_NE(after.pixel(r.x - 3, r.y + r.height / 2), before.pixel(r.x - 3, r.y + r.height / 2));
+    EXPECT_EQ(after.pixel(r.x + r.width / 2, r.y + r.height / 2),
+        before.pixel(r.x + r.width / 2, r.y + r.height / 2));
 }
 
 // The UI seam's thread rule: a worker's calls only queue work; the window

@@ -87,6 +87,7 @@ void FunctionMenuPresenter::setHoverRow(int32_t row)
     if (row == m_hoverRow)
         return;
     m_hoverRow = row;
+    m_keyboardInAdvanced = false;
     // A new row closes the advanced menu; a category row opens a fresh one,
     // with nothing hovered or pressed yet.
     m_advanced.reset();
@@ -101,6 +102,64 @@ void FunctionMenuPresenter::setHoverRow(int32_t row)
         return;
     m_advanced = AdvancedMenuPlacement{
         *category, rows, m_menu.width, category->topInMenuRows(m_macroCount) * m_menu.rowHeight};
+}
+
+namespace {
+
+// The next row of 1..count from `row` (kNoMenuRow: from outside), wrapping.
+int32_t stepRow(int32_t row, int32_t count, bool down)
+{
+    if (count <= 0)
+        return kNoMenuRow;
+    if (row < 1 || row > count)
+        return down ? 1 : count;
+    return down ? row % count + 1 : (row + count - 2) % count + 1;
+}
+
+} // namespace
+
+std::optional<int32_t> FunctionMenuPresenter::keyPressed(Key key)
+{
+    if (m_finished)
+        return std::nullopt;
+    if (m_keyboardInAdvanced && m_advanced) {
+        switch (key) {
+        case Key::Up:
+        case Key::Down:
+            m_advancedHoverRow = stepRow(m_advancedHoverRow, m_advanced->rows.rowCount, key == Key::Down);
+            return std::nullopt;
+        case Key::Left:
+            m_keyboardInAdvanced = false;
+            m_advancedHoverRow = kNoMenuRow;
+            return std::nullopt;
+        case Key::Choose:
+            if (m_advancedHoverRow < 1 || m_advancedHoverRow > m_advanced->rows.rowCount)
+                return std::nullopt;
+            return choose(m_advanced->category.code(m_advancedHoverRow));
+        case Key::Right:
+            return std::nullopt;
+        }
+    }
+    m_keyboardInAdvanced = false;
+    switch (key) {
+    case Key::Up:
+    case Key::Down:
+        setHoverRow(stepRow(m_hoverRow, m_menu.rowCount, key == Key::Down));
+        return std::nullopt;
+    case Key::Left:
+        return std::nullopt;
+    case Key::Choose:
+        if (m_hoverRow >= 1 && m_hoverRow <= kLastFunctionRow && m_hoverRow <= m_menu.rowCount)
+            return choose(m_hoverRow);
+        [[fallthrough]];
+    case Key::Right:
+        if (m_advanced) {
+            m_keyboardInAdvanced = true;
+            m_advancedHoverRow = 1;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 int32_t FunctionMenuPresenter::choose(int32_t code)

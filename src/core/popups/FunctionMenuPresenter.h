@@ -32,6 +32,13 @@ struct AdvancedMenuPlacement {
 // when it lands on a row. User-interface thread only.
 class FunctionMenuPresenter {
 public:
+    // The keys of the menus: Up and Down move the hovered row of the menu
+    // that has the keyboard (wrapping), Right enters the advanced menu of a
+    // hovered category row, Left (and Escape there) goes back to the
+    // function menu, Enter or Space chooses the hovered row (on a category
+    // row it enters the advanced menu).
+    enum class Key : uint8_t { Up, Down, Right, Left, Choose };
+
     // `button` is 1..6 (any other gives a finished presenter); the sizes are those of the two mask pictures;
     // `macroCount` is the number of stored macros when the menu opens.
     FunctionMenuPresenter(ConfigModel& model, int button, MenuRows menu, int32_t advancedMaskWidth,
@@ -60,6 +67,11 @@ public:
     void advancedButtonPressed();
     std::optional<int32_t> advancedButtonReleased(int32_t x, int32_t y);
 
+    // A key; returns the code stored, or nothing. The advanced menu has
+    // the keyboard from Right until Left or a pointer move in the menu.
+    std::optional<int32_t> keyPressed(Key key);
+    bool keyboardInAdvanced() const { return m_keyboardInAdvanced; }
+
 private:
     void setHoverRow(int32_t row);
     int32_t choose(int32_t code);
@@ -77,6 +89,7 @@ private:
     int32_t m_advancedHoverRow = kNoMenuRow;
     bool m_advancedPressed = false;
     bool m_finished = false;
+    bool m_keyboardInAdvanced = false;
 };
 
 } // namespace z3

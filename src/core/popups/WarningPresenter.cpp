@@ -31,6 +31,11 @@ std::optional<int> WarningPresenter::buttonReleased(int32_t x, int32_t y)
     return std::nullopt;
 }
 
+void WarningPresenter::focusOtherButton()
+{
+    m_keyFocus = m_keyFocus == kContinue ? kCancel : kContinue;
+}
+
 int32_t WarningPresenter::buttonAt(int32_t x, int32_t y) const
 {
     if (m_layout[warning_region::kContinue].contains(x, y))

@@ -40,11 +40,20 @@ public:
     // answers for a release on the message or the background.
     std::optional<int> buttonReleased(int32_t x, int32_t y);
 
+    // The keyboard: Tab and the arrows put the focus on the other button
+    // (the first one to start with); Space and Enter answer with the focused
+    // button, and with nothing while no button has the focus, so a stray
+    // Enter never answers the question.
+    void focusOtherButton();
+    std::optional<int> focusedButton() const { return m_keyFocus; }
+    std::optional<int> activateFocused() const { return m_keyFocus; }
+
 private:
     int32_t buttonAt(int32_t x, int32_t y) const;
 
     const WarningLayout& m_layout;
     WarningHover& m_hover;
+    std::optional<int> m_keyFocus;
 };
 
 } // namespace z3

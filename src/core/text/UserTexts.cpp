@@ -1,12 +1,33 @@
 #include "core/text/UserTexts.h"
 
 #include <cstdio>
+#include <string>
 
 namespace z3::text {
 
 std::string configuredPrompt(std::string_view number)
 {
     return "配置完成，请点击鼠标第[" + std::string(number) + "]键运行驱动";
+}
+
+std::string buttonName(int button, std::string_view function)
+{
+    return "按键 " + std::to_string(button) + "：" + std::string(function);
+}
+
+std::string stageName(int stage)
+{
+    return "档位 " + std::to_string(stage);
+}
+
+std::string stageEnableName(int stage)
+{
+    return "启用档位 " + std::to_string(stage);
+}
+
+std::string stageValueName(int stage, std::string_view dpi)
+{
+    return stageName(stage) + "：" + std::string(dpi);
 }
 
 std::string saveFailure(const std::string& path)

@@ -63,6 +63,19 @@ inline constexpr std::string_view kRelease = "释放";
 inline constexpr std::string_view kEditPause = "修改延迟";
 inline constexpr std::string_view kDeleteStep = "删除此项";
 
+// Names that assistive technology announces for regions of the window
+// whose picture carries no text: a button and its function ("按键 3：中键"),
+// the DPI stages' controls, the window buttons, the macro name edit.
+std::string buttonName(int button, std::string_view function);
+std::string stageName(int stage);
+std::string stageEnableName(int stage);
+std::string stageValueName(int stage, std::string_view dpi);
+inline constexpr std::string_view kMinimiseName = "最小化";
+inline constexpr std::string_view kHideToTrayName = "隐藏到托盘";
+inline constexpr std::string_view kMacroNameEditName = "宏名称";
+inline constexpr std::string_view kFunctionMenuName = "按键功能";
+inline constexpr std::string_view kAdvancedMenuName = "进阶功能";
+
 // File dialog filters.
 inline constexpr std::string_view kProfileFileFilter = "All Files(*.ini)";
 inline constexpr std::string_view kMacroFileFilter = "All Files(*.dat)";

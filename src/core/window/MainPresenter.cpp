@@ -1,5 +1,6 @@
 #include "core/window/MainPresenter.h"
 
+#include "core/a11y/WindowAccessibleTree.h"
 #include "core/config/ConfigRules.h"
 #include "core/config/FunctionCodes.h"
 #include "core/skin/LayoutRegions.h"
@@ -28,6 +29,12 @@ void MainPresenter::pointerMoved(int32_t x, int32_t y)
 void MainPresenter::pressed(int32_t x, int32_t y)
 {
     pointerMoved(x, y);
+    pressHovered();
+    dropStaleFocus();
+}
+
+void MainPresenter::pressHovered()
+{
     if (m_hover.main != kNoRegion || m_hover.colour != kNoRegion || m_hover.advanced != kNoRegion) {
         m_pressed = true;
         m_view.invalidate();
@@ -174,6 +181,12 @@ void MainPresenter::modalDialogEnded()
 void MainPresenter::released(int32_t x, int32_t y)
 {
     pointerMoved(x, y);
+    releaseHovered();
+    dropStaleFocus();
+}
+
+void MainPresenter::releaseHovered()
+{
     m_pressed = false;
     m_view.invalidate();
     const int32_t h = m_hover.main;
@@ -218,6 +231,95 @@ void MainPresenter::released(int32_t x, int32_t y)
         break;
     default:
         break;
+    }
+}
+
+AccessibleTree MainPresenter::focusTree() const
+{
+    WindowViewState view;
+    view.page = page();
+    view.focus = m_focus;
+    return windowAccessibleTree(m_layouts, m_model, view);
+}
+
+bool MainPresenter::keyPressed(FocusKey key)
+{
+    if (key == FocusKey::Activate)
+        return m_focus && activate(*m_focus);
+    if (key == FocusKey::Escape)
+        return false;
+    const std::optional<RegionRef> to = moveFocus(focusTree(), m_focus, key);
+    if (to != m_focus) {
+        m_focus = to;
+        m_view.invalidate();
+    }
+    return to.has_value();
+}
+
+bool MainPresenter::setFocus(const RegionRef& region)
+{
+    const AccessibleTree tree = focusTree();
+    const AccessibleNode* node = findNode(tree, region);
+    if (node == nullptr || !takesFocus(*node))
+        return false;
+    if (m_focus != region) {
+        m_focus = region;
+        m_view.invalidate();
+    }
+    return true;
+}
+
+bool MainPresenter::activate(const RegionRef& region)
+{
+    const AccessibleTree tree = focusTree();
+    const AccessibleNode* node = findNode(tree, region);
+    if (node == nullptr || node->states.disabled || node->action == AccessibleAction::None)
+        return false;
+
+    // A click on the region alone: only its layout has it under the
+    // "pointer" while the press and the release run.
+    const Hover pointer = m_hover;
+    Hover clicked;
+    switch (region.layout) {
+    case RegionLayout::Main:
+        clicked.main = region.index;
+        break;
+    case RegionLayout::Colour:
+        clicked.colour = region.index;
+        break;
+    case RegionLayout::Advanced:
+        clicked.advanced = region.index;
+        break;
+    case RegionLayout::Control:
+    case RegionLayout::MenuRow:
+    case RegionLayout::Warning:
+        return false;
+    }
+    m_hover = clicked;
+    pressHovered();
+    releaseHovered();
+    // The pointer has not moved; a release that hid the window forgets it.
+    const bool forgotten = m_hover.main == kNoRegion && clicked.main != kNoRegion;
+    m_hover = pointer;
+    if (forgotten)
+        m_hover.main = kNoRegion;
+    dropStaleFocus();
+    m_view.invalidate();
+    return true;
+}
+
+void MainPresenter::dropStaleFocus()
+{
+    // A page switch keeps the focus on the tab; a focus that is no longer on
+    // the page (or now disabled) goes, so no ring is drawn where nothing
+    // can take it.
+    if (!m_focus)
+        return;
+    const AccessibleTree tree = focusTree();
+    const AccessibleNode* focused = findNode(tree, *m_focus);
+    if (focused == nullptr || !takesFocus(*focused)) {
+        m_focus.reset();
+        m_view.invalidate();
     }
 }
 

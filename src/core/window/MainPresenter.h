@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/a11y/FocusMoves.h"
 #include "core/config/ConfigModel.h"
 #include "core/io/FileChooser.h"
 #include "core/macro/MacroPageCommands.h"
@@ -64,11 +65,30 @@ public:
     // nothing.
     void showPage(Page page);
 
+    // The keyboard: Tab and the arrows move the focus over the shown page's
+    // regions (moveFocus), Space and Enter activate the focused one. True
+    // when the key was used.
+    bool keyPressed(FocusKey key);
+    // Does what a click (press and release) on the region does, whatever
+    // the pointer is over. A region that is not on the shown page, or that
+    // is drawn disabled there, does nothing. True when it acted.
+    bool activate(const RegionRef& region);
+    // Puts the focus on a region of the shown page that takes it (assistive
+    // technology asks for it); false otherwise.
+    bool setFocus(const RegionRef& region);
+    const std::optional<RegionRef>& focus() const { return m_focus; }
+    // The shown page's accessible tree as far as the keyboard needs it
+    // (roles, states, groups; macro names are not filled in).
+    AccessibleTree focusTree() const;
+
     Page page() const { return m_model.currentPage; }
     const Hover& hover() const { return m_hover; }
     bool pressedFlag() const { return m_pressed; }
 
 private:
+    void pressHovered();
+    void releaseHovered();
+    void dropStaleFocus();
     void pressOnMain();
     void pressOnAdvanced();
     void pressOnColour();
@@ -88,6 +108,7 @@ private:
     Hover m_hover;
     Hover m_painted; // the hover at the last repaint decision
     bool m_pressed = false;
+    std::optional<RegionRef> m_focus;
 };
 
 } // namespace z3

@@ -40,6 +40,7 @@ private:
     void colourOverlays();
     void sharedRegions();
     void labels();
+    void focusRing();
     void label(const HitRegion& region, std::string text, PaintPlan::Colour colour,
         PaintPlan::Placement placement = PaintPlan::Placement::Centred)
     {
@@ -68,6 +69,7 @@ PaintPlan Composer::compose()
     overlays();
     sharedRegions();
     labels();
+    focusRing();
     return std::move(m_plan);
 }
 
@@ -208,6 +210,33 @@ void Composer::labels()
                 text = "↑" + std::to_string(m_view.macro.releaseCount);
             label(region, std::move(text), k == m_view.hover.advanced ? Colour::Red : Colour::White);
         }
+        break;
+    }
+}
+
+void Composer::focusRing()
+{
+    // The macro page's controls show their own focus.
+    if (!m_view.focus)
+        return;
+    const auto ringAround = [&](std::span<const HitRegion> layout, int32_t index) {
+        if (index >= 0 && static_cast<size_t>(index) < layout.size()
+            && layout[static_cast<size_t>(index)].width > 0 && layout[static_cast<size_t>(index)].height > 0)
+            m_plan.focusRing = rectOf(layout[static_cast<size_t>(index)]);
+    };
+    switch (m_view.focus->layout) {
+    case RegionLayout::Main:
+        ringAround(m_layouts.main, m_view.focus->index);
+        break;
+    case RegionLayout::Colour:
+        ringAround(m_layouts.colour, m_view.focus->index);
+        break;
+    case RegionLayout::Advanced:
+        ringAround(m_layouts.advanced, m_view.focus->index);
+        break;
+    case RegionLayout::Control:
+    case RegionLayout::MenuRow:
+    case RegionLayout::Warning:
         break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/a11y/AccessibleNode.h"
 #include "core/config/ConfigModel.h"
 #include "core/config/FunctionCodes.h"
 #include "core/geometry/PixelRect.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ struct WindowViewState {
 
     LedColour ledPreviewColour = LedColour::Blue;
     bool ledPreviewDark = false;
+
+    // The region with the keyboard focus, drawn with the focus ring; none
+    // until the keyboard moves the focus.
+    std::optional<RegionRef> focus;
 };
 
 // One paint of the main window as a list of drawing steps, so that the
@@ -83,6 +89,8 @@ struct PaintPlan {
     skin_files::PagePictures pictures;
     std::vector<Copy> copies; // in drawing order, after the normal picture
     std::vector<Label> labels;
+    // Drawn last, around the focused region in the skin's accent colour.
+    std::optional<Rect> focusRing;
 };
 
 // Composes one paint: the page's normal picture, the hovered or pressed

@@ -47,6 +47,24 @@ QRect labelBounds(const PaintPlan::Label& label, const QFontMetrics& metrics)
     return {x, y, textWidth, textHeight};
 }
 
+namespace {
+
+// The focus ring: the accent colour of the skin's own highlights, two
+// pixels wide, just outside the region, with a dark outline and a light
+// inner line so it reads on light and dark pictures alike.
+const QColor kFocusRingColour{0xFF, 0x45, 0x5A};
+constexpr int kFocusRingOutset = 3;
+
+QRect focusRingBounds(const std::optional<PaintPlan::Rect>& ring)
+{
+    if (!ring || !drawable(*ring))
+        return {};
+    return QRect(ring->x, ring->y, ring->width, ring->height)
+        .adjusted(-kFocusRingOutset - 2, -kFocusRingOutset - 2, kFocusRingOutset + 2, kFocusRingOutset + 2);
+}
+
+} // namespace
+
 QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect& whole)
 {
     if (before.pictures.normal != after.pictures.normal)
@@ -71,10 +89,35 @@ QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect
     addMissing(after.copies, before.copies, copyRect);
     addMissing(before.labels, after.labels, labelRect);
     addMissing(after.labels, before.labels, labelRect);
+    if (before.focusRing != after.focusRing) {
+        area += focusRingBounds(before.focusRing);
+        area += focusRingBounds(after.focusRing);
+    }
     // The same steps in another order may stack differently.
     if (area.isEmpty() && (before.copies != after.copies || before.labels != after.labels))
         return whole;
     return area;
+}
+
+void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring)
+{
+    if (!drawable(ring) || ring.width <= 0 || ring.height <= 0)
+        return;
+    const QRectF area
+        = QRectF(ring.x, ring.y, ring.width, ring.height)
+              .adjusted(-kFocusRingOutset, -kFocusRingOutset, kFocusRingOutset, kFocusRingOutset);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 4));
+    painter.drawRoundedRect(area, 5, 5);
+    painter.setPen(QPen(kFocusRingColour, 2));
+    painter.drawRoundedRect(area, 5, 5);
+    // A light inner line sets the ring apart from the skin's own red
+    // borders (the chosen profile, the apply button).
+    painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
+    painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 3, 3);
+    painter.restore();
 }
 
 void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size, const QRegion& clip)
@@ -139,6 +182,8 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
         painter.drawText(
             QPoint(bounds.x(), bounds.y() + metrics.ascent()), QString::fromStdString(label.text));
     }
+    if (plan.focusRing)
+        paintFocusRing(painter, *plan.focusRing);
 }
 
 } // namespace z3

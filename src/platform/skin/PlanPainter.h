@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QSize>
 
@@ -22,6 +23,10 @@ class PictureCache;
 // the canvas held (the previous paint).
 void paintPlan(
     const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QSize size, const QRegion& clip = {});
+
+// Draws the keyboard's focus ring around a rectangle (window pixels); the
+// main window's plan and the popups draw the same ring.
+void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring);
 
 // Where a label's text lands: centred or indented as the plan says, with
 // the label font's metrics (a text wider than its region overflows it).

@@ -66,6 +66,21 @@ void MacroPage::rightButtonReleased(QPoint globalPos)
     m_presenter.onRightButtonUp(globalPos.x(), globalPos.y());
 }
 
+QWidget* MacroPage::control(MacroPageControl which) const
+{
+    switch (which) {
+    case MacroPageControl::RepeatCountEdit:
+        return m_widgets.repeatEdit();
+    case MacroPageControl::NameEdit:
+        return m_widgets.nameEdit();
+    case MacroPageControl::MacroList:
+        return m_widgets.macroList();
+    case MacroPageControl::EventList:
+        return m_widgets.eventList();
+    }
+    return nullptr;
+}
+
 void MacroPage::abandonRecording()
 {
     m_presenter.abandonRecording();

@@ -31,6 +31,7 @@ public:
     bool filterKey(QKeyEvent& event) override;
     void rightButtonReleased(QPoint globalPos) override;
     void abandonRecording() override;
+    QWidget* control(MacroPageControl which) const override;
 
     // For tests.
     bool controlsExist() const { return m_widgets.exists(); }

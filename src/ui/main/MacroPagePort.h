@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/macro/MacroPageControl.h"
+
 #include <QPoint>
 
 class QKeyEvent;
+class QWidget;
 
 namespace z3 {
 
@@ -28,6 +31,10 @@ public:
     // Ends a recording without keeping it and releases the keyboard: the
     // program ends or the mouse is removed.
     virtual void abandonRecording() = 0;
+
+    // The widget of a control while the page's controls exist (the keyboard
+    // focus and assistive technology reach them), else null.
+    virtual QWidget* control(MacroPageControl) const { return nullptr; }
 };
 
 } // namespace z3

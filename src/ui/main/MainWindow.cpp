@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/a11y/WindowAccessibleTree.h"
 #include "core/macro/MacroStore.h"
 #include "core/skin/SkinCheck.h"
 #include "core/skin/SkinFiles.h"
@@ -13,6 +14,7 @@
 #include "ui/main/QtFileChooser.h"
 #include "ui/main/WindowProgramUi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -32,6 +34,7 @@ MainWindow::MainWindow(Services services)
     , m_fileChooser(std::make_unique<QtFileChooser>(*this))
     , m_ledPreview(m_services.model, [this] { requestRepaint(); })
 {
+    AccessibleSkinnedWindow::install();
     m_presenter.setFileChooser(m_fileChooser.get());
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(applicationIcon());
@@ -176,7 +179,178 @@ WindowViewState MainWindow::viewState() const
     });
     state.ledPreviewColour = m_ledPreview.colour();
     state.ledPreviewDark = m_ledPreview.dark();
+    state.focus = m_presenter.focus();
     return state;
+}
+
+AccessibleTree MainWindow::accessibleTree() const
+{
+    return windowAccessibleTree(m_services.layouts, m_services.model, viewState());
+}
+
+bool MainWindow::focusRegion(const RegionRef& region)
+{
+    if (!m_presenter.setFocus(region))
+        return false;
+    followFocus();
+    announceChanges();
+    return true;
+}
+
+void MainWindow::activateLater(const RegionRef& region)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, region] {
+            m_presenter.activate(region);
+            announceChanges();
+        },
+        Qt::QueuedConnection);
+}
+
+QWidget* MainWindow::controlWidget(int32_t index) const
+{
+    if (!m_macroPage || m_presenter.page() != Page::Advanced || index < 0
+        || static_cast<size_t>(index) >= kMacroPageControlCount)
+        return nullptr;
+    return m_macroPage->control(static_cast<MacroPageControl>(index));
+}
+
+bool MainWindow::navigationKey(const QKeyEvent& key)
+{
+    // Keys typed into a macro page control stay there, except the ones that
+    // leave it.
+    QWidget* focused = QApplication::focusWidget();
+    const bool inControl = focused != nullptr && focused != this && isAncestorOf(focused);
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    std::optional<FocusKey> move;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        if (modifiers == Qt::NoModifier)
+            move = FocusKey::Tab;
+        else if (modifiers == Qt::ShiftModifier)
+            move = FocusKey::BackTab;
+        break;
+    case Qt::Key_Backtab:
+        if ((modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)
+            move = FocusKey::BackTab;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (modifiers == Qt::NoModifier && !inControl)
+            move = FocusKey::Next;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (modifiers == Qt::NoModifier && !inControl)
+            move = FocusKey::Previous;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier && !inControl && !key.isAutoRepeat())
+            move = FocusKey::Activate;
+        break;
+    default:
+        break;
+    }
+    if (!move)
+        return false;
+    // The page moves the toolkit's focus itself (a new macro selects the
+    // list) and the pointer puts it into a control: the keyboard goes on
+    // from there.
+    const auto followWidget = [this] {
+        QWidget* now = QApplication::focusWidget();
+        const int32_t control = now != nullptr ? controlIndexOf(now) : -1;
+        if (control >= 0)
+            m_presenter.setFocus({RegionLayout::Control, control});
+    };
+    followWidget();
+    const bool used = m_presenter.keyPressed(*move);
+    if (*move == FocusKey::Activate)
+        followWidget();
+    else
+        followFocus();
+    announceChanges();
+    return used;
+}
+
+void MainWindow::followFocus()
+{
+    const auto& focus = m_presenter.focus();
+    QWidget* control
+        = focus && focus->layout == RegionLayout::Control ? controlWidget(focus->index) : nullptr;
+    if (control != nullptr)
+        control->setFocus(Qt::TabFocusReason);
+    else if (QWidget* focused = QApplication::focusWidget();
+             focused != nullptr && focused != this && isAncestorOf(focused))
+        setFocus(Qt::OtherFocusReason);
+}
+
+int32_t MainWindow::controlIndexOf(const QWidget* widget) const
+{
+    for (size_t k = 0; k < kMacroPageControlCount; ++k) {
+        const QWidget* control = controlWidget(static_cast<int32_t>(k));
+        if (control != nullptr && (control == widget || control->isAncestorOf(widget)))
+            return static_cast<int32_t>(k);
+    }
+    return -1;
+}
+
+void MainWindow::announceChanges()
+{
+    if (!QAccessible::isActive()) {
+        m_announced.clear();
+        return;
+    }
+    AccessibleTree now = accessibleTree();
+    // The macro page's controls are announced by their own widgets, under
+    // the names the page shows for them.
+    for (const AccessibleNode& node : now)
+        if (QWidget* control
+            = node.ref.layout == RegionLayout::Control ? controlWidget(node.ref.index) : nullptr;
+            control != nullptr && control->accessibleName().toStdString() != node.name)
+            control->setAccessibleName(QString::fromStdString(node.name));
+    auto* window = static_cast<AccessibleSkinnedWindow*>(QAccessible::queryAccessibleInterface(this));
+    const auto sameRegions = [](const AccessibleTree& a, const AccessibleTree& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+            [](const AccessibleNode& x, const AccessibleNode& y) { return x.ref == y.ref; });
+    };
+    if (window != nullptr && !m_announced.empty()) {
+        if (!sameRegions(m_announced, now)) {
+            // Another page: its children are new.
+            QAccessibleEvent reorder(window, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&reorder);
+        }
+        for (const AccessibleNode& node : now) {
+            if (node.ref.layout == RegionLayout::Control)
+                continue;
+            const AccessibleNode* before = findNode(m_announced, node.ref);
+            QAccessibleInterface* region = window->regionInterface(node.ref);
+            if (before == nullptr || before->name != node.name) {
+                QAccessibleEvent named(region, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&named);
+            }
+            const QAccessible::State was
+                = before != nullptr ? accessibleState(*before) : QAccessible::State();
+            const QAccessible::State is = accessibleState(node);
+            QAccessible::State changed;
+            changed.checked = was.checked != is.checked;
+            changed.pressed = was.pressed != is.pressed;
+            changed.disabled = was.disabled != is.disabled;
+            changed.focused = was.focused != is.focused;
+            if (before != nullptr
+                && (changed.checked || changed.pressed || changed.disabled || changed.focused)) {
+                QAccessibleStateChangeEvent event(region, changed);
+                QAccessible::updateAccessibility(&event);
+            }
+            if (node.states.focused && (before == nullptr || !before->states.focused) && isActiveWindow()) {
+                QAccessibleEvent focus(region, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        }
+    }
+    m_announced = std::move(now);
 }
 
 const QImage& MainWindow::composeFrame()
@@ -214,6 +388,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
         m_painted = true;
         emit firstPainted();
     }
+    announceChanges();
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event)
@@ -284,6 +459,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             m_tray->showSystemMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }
+    // While a macro records, every key is the recording's; otherwise the
+    // keyboard's navigation comes before the page's own key handling.
+    if (m_macroPage && m_macroPage->commands().paintState().recording)
+        return m_macroPage->filterKey(*key);
+    if (event->type() == QEvent::KeyPress && navigationKey(*key))
+        return true;
     return m_macroPage && m_macroPage->filterKey(*key);
 }
 

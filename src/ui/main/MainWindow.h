@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/a11y/AccessibleNode.h"
 #include "core/config/ConfigModel.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/LedPreviewThread.h"
@@ -9,11 +10,13 @@
 #include "core/window/PaintPlan.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/WindowShape.h"
+#include "ui/common/AccessibleSkinnedWindow.h"
 #include "ui/main/FunctionMenuPort.h"
 #include "ui/main/MacroPagePort.h"
 #include "ui/main/TrayPort.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <functional>
 #include <future>
@@ -30,7 +33,7 @@ class PromptBlinkThread;
 // say, and carries out the presenter's requests (repaints, dragging, the
 // plug-ins). A plug-in that is not set leaves its regions doing nothing.
 // UI thread only, except requestRepaint().
-class MainWindow final : public QWidget, private MainView {
+class MainWindow final : public QWidget, public AccessibleNodeSource, private MainView {
     Q_OBJECT
 public:
     struct Services {
@@ -85,6 +88,15 @@ public:
     const QImage& composeFrame();
 
     MainPresenter& presenter() { return m_presenter; }
+    const MainPresenter& presenter() const { return m_presenter; }
+
+    // AccessibleNodeSource: the shown page's regions (windowAccessibleTree);
+    // a `Control` index is a MacroPageControl.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
+    AccessibleTree accessibleTree() const override;
+    bool focusRegion(const RegionRef& region) override;
+    void activateLater(const RegionRef& region) override;
+    QWidget* controlWidget(int32_t index) const override;
     const LedPreviewThread& ledPreview() const { return m_ledPreview; }
     QSize paintSize() const { return m_paintSize; }
 
@@ -123,6 +135,17 @@ private:
     QRect onScreen(const PixelRect& region) const;
     WindowViewState viewState() const;
     void repaintChanged();
+    // The keyboard: Tab, the arrows, Space, Enter and Escape move the focus
+    // ring and activate regions. True when the key was used.
+    bool navigationKey(const QKeyEvent& key);
+    // Gives the toolkit's focus to the focused macro page control, or back
+    // to the window for a painted region.
+    void followFocus();
+    // The macro page control a widget belongs to, or -1.
+    int32_t controlIndexOf(const QWidget* widget) const;
+    // Tells assistive technology what changed since the last call: states,
+    // names, the focus, the page's children.
+    void announceChanges();
 
     Services m_services;
     // Before the presenter, which drives the workers; the LED preview's
@@ -131,7 +154,8 @@ private:
     MainPresenter m_presenter;
     PictureCache m_pictures;
     QImage m_canvas;
-    PaintPlan m_lastPlan; // what the canvas shows
+    PaintPlan m_lastPlan;       // what the canvas shows
+    AccessibleTree m_announced; // what assistive technology was last told
     WindowShape m_shape;
     std::future<WindowShape> m_shapeLoading;
     std::future<void> m_fontLoading;

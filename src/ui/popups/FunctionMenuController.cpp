@@ -8,8 +8,10 @@
 #include "core/skin/LayoutRegions.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
+#include "core/text/UserTexts.h"
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
+#include "platform/text/QtText.h"
 #include "ui/common/ScreenPlacement.h"
 
 #include <QEvent>
@@ -20,6 +22,7 @@ namespace {
 
 const QString kFunctionMenuTitle = QStringLiteral("MainMenuDlg");
 const QString kAdvancedMenuTitle = QStringLiteral("SubMenuDlg");
+constexpr int32_t kFirstCategoryRow = 7; // rows 7..10 open the advanced menu
 
 SkinnedMenuWindow::Pictures picturesOf(const QString& dir, const skin_files::PagePictures& names)
 {
@@ -95,6 +98,8 @@ void FunctionMenuController::openFunctionMenu(int button, QRect anchor)
         labels << QString::fromStdString(m_context.layouts.functionLabels[static_cast<size_t>(row)]);
     m_menu = new SkinnedMenuWindow(&m_context.window, kFunctionMenuTitle, picturesOf(dir, skin_files::kMenu),
         rows, labels, menuHandlers(++m_menuGeneration));
+    m_menu->setFirstSubmenuRow(kFirstCategoryRow);
+    m_menu->setAccessibleName(qText(text::kFunctionMenuName));
     m_menu->move(placeBeside(anchor, anchor.bottomLeft() + QPoint(0, 1), m_menu->size(), PopupSide::Below));
     m_menu->show();
     m_menu->activateWindow();
@@ -137,6 +142,10 @@ SkinnedMenuWindow::Handlers FunctionMenuController::menuHandlers(int generation)
         [this, current](QPoint at) {
             if (current())
                 menuReleased(at);
+        },
+        [this, current](int key) {
+            if (current())
+                menuKey(key);
         }};
 }
 
@@ -154,7 +163,8 @@ SkinnedMenuWindow::Handlers FunctionMenuController::advancedHandlers(int generat
         [this, current](QPoint at) {
             if (current())
                 advancedReleased(at);
-        }};
+        },
+        {}}; // keys go to the function menu, which keeps the keyboard
 }
 
 void FunctionMenuController::menuMoved(QPoint at)
@@ -179,6 +189,49 @@ void FunctionMenuController::menuReleased(QPoint at)
         finish();
     else
         showState();
+}
+
+void FunctionMenuController::menuKey(int key)
+{
+    if (!m_presenter)
+        return;
+    using Key = FunctionMenuPresenter::Key;
+    std::optional<Key> menuKey;
+    switch (key) {
+    case Qt::Key_Up:
+        menuKey = Key::Up;
+        break;
+    case Qt::Key_Down:
+        menuKey = Key::Down;
+        break;
+    case Qt::Key_Right:
+        menuKey = Key::Right;
+        break;
+    case Qt::Key_Left:
+        menuKey = Key::Left;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        menuKey = Key::Choose;
+        break;
+    case Qt::Key_Escape:
+        if (m_presenter->keyboardInAdvanced()) {
+            menuKey = Key::Left;
+            break;
+        }
+        closeMenus();
+        m_context.window.activateWindow();
+        return;
+    default:
+        return;
+    }
+    if (m_presenter->keyPressed(*menuKey)) {
+        finish();
+        m_context.window.activateWindow();
+        return;
+    }
+    showState();
 }
 
 void FunctionMenuController::advancedMoved(QPoint at)
@@ -229,6 +282,7 @@ void FunctionMenuController::openAdvancedMenu(const AdvancedMenuPlacement& place
         advancedLabels(placement.category, placement.rows.rowCount),
         advancedHandlers(++m_advancedGeneration));
     m_advancedCategoryRow = placement.category.menuRow;
+    m_advanced->setAccessibleName(qText(text::kAdvancedMenuName));
     const QRect menu = m_menu->geometry();
     m_advanced->move(placeBeside(
         menu, menu.topLeft() + QPoint(placement.x, placement.y), m_advanced->size(), PopupSide::Right));

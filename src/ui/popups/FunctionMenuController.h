@@ -45,6 +45,11 @@ private:
     void advancedMoved(QPoint at);
     void advancedPressed();
     void advancedReleased(QPoint at);
+    // The menus' keys (the function menu keeps the keyboard while the
+    // advanced menu shows): arrows, Enter and Space choose, Escape leaves
+    // the advanced menu or closes both; the main window then has the
+    // keyboard again.
+    void menuKey(int key);
 
     // Brings the windows in line with the presenter's state.
     void showState();

@@ -1,8 +1,10 @@
 #include "SkinnedMenuWindow.h"
 
+#include "core/a11y/PopupAccessibleTree.h"
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,9 +28,46 @@ void SkinnedMenuWindow::setState(int32_t hoverRow, bool pressed)
 {
     if (hoverRow == m_hoverRow && pressed == m_pressed)
         return;
+    const bool moved = hoverRow != m_hoverRow;
     m_hoverRow = hoverRow;
     m_pressed = pressed;
     update();
+    // The hovered row is the menu's focus for assistive technology.
+    if (moved && QAccessible::isActive() && hoverRow >= 1 && hoverRow <= m_rows.rowCount) {
+        auto* menu = static_cast<AccessibleSkinnedWindow*>(QAccessible::queryAccessibleInterface(this));
+        if (menu != nullptr) {
+            QAccessibleEvent focus(
+                menu->regionInterface({RegionLayout::MenuRow, hoverRow}), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+AccessibleTree SkinnedMenuWindow::accessibleTree() const
+{
+    std::vector<std::string> labels;
+    for (const QString& label : m_labels)
+        labels.push_back(label.toStdString());
+    return menuAccessibleTree(labels, m_rows, m_hoverRow, m_firstSubmenuRow);
+}
+
+void SkinnedMenuWindow::activateLater(const RegionRef& region)
+{
+    if (region.layout != RegionLayout::MenuRow || region.index < 1 || region.index > m_rows.rowCount)
+        return;
+    const QPoint centre(m_rows.visibleWidth() / 2, m_rows.rowTop(region.index) + m_rows.rowHeight / 2);
+    QMetaObject::invokeMethod(
+        this,
+        [this, centre] {
+            const Handlers handlers = m_handlers; // a release may end this window's use
+            if (handlers.moved)
+                handlers.moved(centre);
+            if (handlers.pressed)
+                handlers.pressed();
+            if (handlers.released)
+                handlers.released(centre);
+        },
+        Qt::QueuedConnection);
 }
 
 void SkinnedMenuWindow::paintEvent(QPaintEvent*)
@@ -56,6 +95,13 @@ void SkinnedMenuWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && m_handlers.released)
         m_handlers.released(event->position().toPoint());
+}
+
+void SkinnedMenuWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_handlers.key)
+        return QWidget::keyPressEvent(event);
+    m_handlers.key(event->key());
 }
 
 } // namespace z3

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/MenuRows.h"
+#include "ui/common/AccessibleSkinnedWindow.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +18,7 @@ namespace z3 {
 // decoded draws nothing (black where the normal picture is missing). The
 // window is frameless, sized to what the menu shows, and owned by `owner`,
 // which destroys it with itself. User-interface thread only.
-class SkinnedMenuWindow : public QWidget {
+class SkinnedMenuWindow : public QWidget, public AccessibleNodeSource {
     Q_OBJECT
 public:
     struct Pictures {
@@ -29,6 +30,8 @@ public:
         std::function<void(QPoint)> moved;
         std::function<void()> pressed;
         std::function<void(QPoint)> released;
+        // A key pressed while the menu has the keyboard (Qt::Key).
+        std::function<void(int)> key;
     };
 
     SkinnedMenuWindow(QWidget* owner, const QString& title, Pictures pictures, MenuRows rows,
@@ -37,12 +40,22 @@ public:
     // What to draw: the hovered row (kNoMenuRow for none) and whether the
     // left button is held; repaints only on a change.
     void setState(int32_t hoverRow, bool pressed);
+    // Rows from this one on open another menu (0: none), as assistive
+    // technology is told.
+    void setFirstSubmenuRow(int32_t row) { m_firstSubmenuRow = row; }
+
+    // AccessibleNodeSource: the rows as menu items; an item's action is a
+    // click on its row (move, press, release at its centre).
+    QAccessible::Role accessibleRole() const override { return QAccessible::PopupMenu; }
+    AccessibleTree accessibleTree() const override;
+    void activateLater(const RegionRef& region) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Pictures m_pictures;
@@ -51,6 +64,7 @@ private:
     Handlers m_handlers;
     int32_t m_hoverRow = kNoMenuRow;
     bool m_pressed = false;
+    int32_t m_firstSubmenuRow = 0;
 };
 
 } // namespace z3

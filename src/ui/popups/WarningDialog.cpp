@@ -1,7 +1,9 @@
 #include "WarningDialog.h"
 
+#include "core/a11y/PopupAccessibleTree.h"
 #include "core/skin/SkinFiles.h"
 #include "platform/skin/MaskRegion.h"
+#include "platform/skin/PlanPainter.h"
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 
@@ -42,12 +44,32 @@ void WarningDialog::reject()
     done(WarningPresenter::kCancel);
 }
 
+AccessibleTree WarningDialog::accessibleTree() const
+{
+    return warningAccessibleTree(m_layout, m_presenter.focusedButton());
+}
+
+void WarningDialog::activateLater(const RegionRef& region)
+{
+    if (region.layout != RegionLayout::Warning
+        || (region.index != warning_region::kContinue && region.index != warning_region::kCancel))
+        return;
+    const int result
+        = region.index == warning_region::kContinue ? WarningPresenter::kContinue : WarningPresenter::kCancel;
+    QMetaObject::invokeMethod(
+        this, [this, result] { done(result); }, Qt::QueuedConnection);
+}
+
 void WarningDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const auto hovered = m_presenter.hoveredEntry();
     paintWarning(painter, size(), m_layout, SkinPicture::decode(m_normalPicture),
         hovered ? SkinPicture::decode(m_overPicture) : QImage(), hovered);
+    if (const auto focused = m_presenter.focusedButton()) {
+        const HitRegion& r = m_layout[static_cast<size_t>(*focused - 1)];
+        paintFocusRing(painter, {r.x, r.y, r.width, r.height});
+    }
 }
 
 void WarningDialog::mouseMoveEvent(QMouseEvent* event)
@@ -72,10 +94,28 @@ void WarningDialog::mouseReleaseEvent(QMouseEvent* event)
 
 void WarningDialog::keyPressEvent(QKeyEvent* event)
 {
-    // Enter must not answer the question; Escape cancels (through reject).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter and Space answer only for a button the keyboard focused;
+    // Escape cancels (through reject).
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_presenter.focusOtherButton();
+        update();
         event->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        if (const auto result = m_presenter.activateFocused())
+            done(*result);
+        return;
+    default:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/WarningPresenter.h"
+#include "ui/common/AccessibleSkinnedWindow.h"
 
 #include <QDialog>
 #include <memory>
@@ -11,10 +12,10 @@ namespace z3 {
 // warning mask (light pixels are holes), drawn from the warning pictures
 // with the three texts of the warning layout in red. A release on the first
 // button ends it with 1, on the second with 2; Escape and closing it give 2;
-// Enter does nothing. The hovered button is kept in `hover`, which outlives
-// the dialog so that the next warning starts from it. User-interface thread
-// only.
-class WarningDialog : public QDialog {
+// Tab and the arrows move a focus ring between the buttons, and Space or
+// Enter answer with the focused one (nothing while none is focused). The hovered button is kept in `hover`,
+// which outlives the dialog so that the next warning starts from it. User-interface thread only.
+class WarningDialog : public QDialog, public AccessibleNodeSource {
     Q_OBJECT
 public:
     WarningDialog(QWidget* owner, const WarningLayout& layout, std::shared_ptr<WarningHover> hover,
@@ -25,6 +26,12 @@ public:
     bool canRun() const { return !m_size.isEmpty(); }
 
     void reject() override;
+
+    // AccessibleNodeSource: the message and the two buttons; a button's
+    // action answers with it.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Dialog; }
+    AccessibleTree accessibleTree() const override;
+    void activateLater(const RegionRef& region) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

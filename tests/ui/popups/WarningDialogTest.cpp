@@ -88,7 +88,7 @@ TEST_F(WarningDialogTest, AtTheScreenCornerItOpensAboveItsButtonInsideTheScreen)
     });
 }
 
-TEST_F(WarningDialogTest, TheFirstButtonGoesOnTheSecondAndEscapeCancelEnterDoesNothing)
+TEST_F(WarningDialogTest, TheFirstButtonGoesOnTheSecondAndEscapeCancelEnterOnlyAnswersForAFocusedButton)
 {
     const struct {
         const char* name;
@@ -107,6 +107,19 @@ TEST_F(WarningDialogTest, TheFirstButtonGoesOnTheSecondAndEscapeCancelEnterDoesN
                 clickAt(d, kFirst);
             },
             true},
+        {"Tab to the first button, Enter",
+            [](QDialog& d) {
+                key(d, Qt::Key_Tab);
+                key(d, Qt::Key_Return);
+            },
+            true},
+        {"Tab, Right to the second button, Space",
+            [](QDialog& d) {
+                key(d, Qt::Key_Tab);
+                key(d, Qt::Key_Right);
+                key(d, Qt::Key_Space);
+            },
+            false},
         {"message and background, then escape",
             [](QDialog& d) {
                 clickAt(d, kMessage);

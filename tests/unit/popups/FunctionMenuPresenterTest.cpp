@@ -4,6 +4,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace z3 {
 namespace {
@@ -244,6 +245,65 @@ TEST(FunctionMenu, AfterAChoiceAndForNoButtonNothingMoreIsStored)
         EXPECT_EQ(none.codes(), (Codes{1, 2, 3, 4, 5, 6})) << button;
         EXPECT_EQ(none.model.editedButtonSlot, 0) << button;
     }
+}
+
+// Keys run the same choices as the pointer: the codes stored are the ones a
+// click on the same rows stores.
+TEST(FunctionMenu, KeysMoveChooseAndEnterTheAdvancedMenu)
+{
+    using Key = FunctionMenuPresenter::Key;
+    const struct {
+        const char* name;
+        std::vector<Key> keys;
+        std::optional<int32_t> code;
+        int32_t hoverRow;
+        int32_t advancedRow;
+    } cases[] = {
+        {"Down three times and Enter: the third row", {Key::Down, Key::Down, Key::Down, Key::Choose}, 3, 3,
+            kNoMenuRow},
+        {"Up from no row wraps to the last row, a category", {Key::Up}, std::nullopt, 10, kNoMenuRow},
+        {"Down wraps from the last row to the first", {Key::Up, Key::Down, Key::Choose}, 1, 1, kNoMenuRow},
+        {"Enter on a category row enters its advanced menu",
+            {Key::Up, Key::Up, Key::Up, Key::Up, Key::Choose}, std::nullopt, 7, 1},
+        {"advanced rows: Down, then Enter stores base + row",
+            {Key::Up, Key::Up, Key::Up, Key::Up, Key::Right, Key::Down, Key::Choose}, 12, 7, 2},
+        {"Up in the advanced menu wraps to its last row", {Key::Up, Key::Right, Key::Up, Key::Choose}, 40, 10,
+            10},
+        {"Left goes back to the function menu", {Key::Up, Key::Right, Key::Left, Key::Down, Key::Choose}, 1,
+            1, kNoMenuRow},
+        {"Right on a function row does nothing", {Key::Down, Key::Right, Key::Choose}, 1, 1, kNoMenuRow},
+        {"Enter without a row chooses nothing", {Key::Choose}, std::nullopt, kNoMenuRow, kNoMenuRow},
+    };
+    for (const auto& c : cases) {
+        Menu menu({1, 2, 3, 4, 5, 6});
+        std::optional<int32_t> stored;
+        for (const Key key : c.keys)
+            if (const auto code = menu.presenter.keyPressed(key))
+                stored = code;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stored, c.code);
+        EXPECT_EQ(menu.codes()[1], c.code.value_or(2));
+        EXPECT_EQ(menu.presenter.finished(), c.code.has_value());
+        if (!c.code) {
+            EXPECT_EQ(menu.presenter.hoverRow(), c.hoverRow);
+            EXPECT_EQ(menu.presenter.advancedHoverRow(), c.advancedRow);
+        }
+    }
+}
+
+TEST(FunctionMenu, KeysOnAnEmptyMacroCategoryAndAfterAChoiceDoNothing)
+{
+    using Key = FunctionMenuPresenter::Key;
+    Menu menu({1, 2, 3, 4, 5, 6}, 2, 0); // no macros: row 9 opens nothing
+    menu.hover(9);
+    EXPECT_EQ(menu.presenter.keyPressed(Key::Right), std::nullopt);
+    EXPECT_FALSE(menu.presenter.keyboardInAdvanced());
+    EXPECT_EQ(menu.presenter.keyPressed(Key::Choose), std::nullopt);
+    menu.hover(4);
+    EXPECT_EQ(menu.presenter.keyPressed(Key::Choose), 4);
+    EXPECT_EQ(menu.presenter.keyPressed(Key::Up), std::nullopt);
+    EXPECT_EQ(menu.presenter.keyPressed(Key::Choose), std::nullopt);
+    EXPECT_EQ(menu.codes()[1], 4);
 }
 
 } // namespace

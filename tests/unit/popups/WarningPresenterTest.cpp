@@ -65,5 +65,19 @@ TEST(LeftButtonWarning, HoverCarriesOverToTheNextWarningUntilThePointerMoves)
     EXPECT_FALSE(third.hoveredEntry());
 }
 
+TEST(LeftButtonWarning, KeysFocusAButtonAndOnlyAFocusedButtonAnswers)
+{
+    const WarningLayout layout = testLayout();
+    WarningHover hover;
+    WarningPresenter presenter(layout, hover);
+    EXPECT_EQ(presenter.activateFocused(), std::nullopt); // a stray Enter answers nothing
+    presenter.focusOtherButton();
+    EXPECT_EQ(presenter.activateFocused(), WarningPresenter::kContinue);
+    presenter.focusOtherButton();
+    EXPECT_EQ(presenter.activateFocused(), WarningPresenter::kCancel);
+    presenter.focusOtherButton();
+    EXPECT_EQ(presenter.focusedButton(), WarningPresenter::kContinue);
+}
+
 } // namespace
 } // namespace z3

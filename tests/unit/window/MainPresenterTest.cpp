@@ -29,6 +29,10 @@ protected:
     {
         presenter.setMacroPage(&view);
         presenter.setFileChooser(&view);
+        // The macro page's controls, below everything (the keyboard reaches them).
+        for (size_t k = 0; k < kMacroPageControlCount; ++k)
+            layouts.controls.rects[k]
+                = {static_cast<int32_t>(k) * 50, 600, static_cast<int32_t>(k) * 50 + 40, 640};
     }
 
     void onPage(Page page) { model.currentPage = page; }
@@ -339,6 +343,106 @@ TEST_F(MainPresenterTest, PageSwitchesSetThePageAndRunTheirActionsInOrder)
     press(mainRegion(9));
     EXPECT_EQ(presenter.page(), Page::Main);
     EXPECT_EQ(view.calls, Calls{"blink"}); // controls only existed on the advanced page
+}
+
+// The keyboard reaches the regions through the same press and release as
+// the pointer: what a key does is checked against what a click does.
+TEST_F(MainPresenterTest, SpaceOrEnterOnAFocusedRegionDoesWhatAClickDoes)
+{
+    struct Case {
+        const char* name;
+        Page page;
+        RegionRef region;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"profile", Page::Main, {RegionLayout::Main, 6}, {"closeMenus", "profile 3"}},
+        {"button label opens its menu", Page::Main, {RegionLayout::Main, 18},
+            {"closeMenus", "menu 2 under 160,20 20x20"}},
+        {"apply", Page::Colour, {RegionLayout::Main, 3}, {"apply"}},
+        {"close stores the level and hides", Page::Main, {RegionLayout::Main, 2},
+            {"closeMenus", "storeLevel", "stopRecording", "hide"}},
+        {"macro page button", Page::Advanced, {RegionLayout::Advanced, 4}, {"macro 4"}},
+        {"page tab", Page::Colour, {RegionLayout::Main, 9}, {"blink"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        onPage(c.page);
+        model.buttonFunctionCode[1] = 1; // no warning before the menu
+        view.calls.clear();
+        ASSERT_TRUE(presenter.setFocus(c.region));
+        EXPECT_TRUE(presenter.keyPressed(FocusKey::Activate));
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_FALSE(presenter.pressedFlag());
+    }
+}
+
+TEST_F(MainPresenterTest, KeyboardActivationLeavesThePointerHoverAndRefusesWhatAClickCannotDo)
+{
+    press(mainRegion(33));
+    release(mainRegion(33));
+    model.dpiStageEnabled[3] = 0;
+    model.dpiLevel = 0;
+    view.calls.clear();
+    // Disabled here: a stage that is off cannot be made active; import acts
+    // on the main page only; the macro page's controls are widgets.
+    EXPECT_FALSE(presenter.activate({RegionLayout::Main, 43}));
+    EXPECT_EQ(model.dpiLevel, 0);
+    onPage(Page::Colour);
+    EXPECT_FALSE(presenter.activate({RegionLayout::Main, 14}));
+    EXPECT_FALSE(presenter.setFocus({RegionLayout::Main, 14}));
+    EXPECT_FALSE(presenter.setFocus({RegionLayout::Main, 18})); // main page only
+    onPage(Page::Advanced);
+    EXPECT_FALSE(presenter.activate({RegionLayout::Control, 2}));
+    EXPECT_TRUE(presenter.setFocus({RegionLayout::Control, 2}));
+    EXPECT_EQ(view.calls, Calls{});
+
+    onPage(Page::Colour);
+    EXPECT_TRUE(presenter.activate({RegionLayout::Colour, 1}));
+    EXPECT_EQ(model.ledStatus, 1);
+    EXPECT_EQ(presenter.hover().main, 33);
+}
+
+TEST_F(MainPresenterTest, TabWalksThePageAndTheFocusSurvivesAPageSwitchOnItsTab)
+{
+    model.profileIndex = 2;
+    EXPECT_EQ(presenter.focus(), std::nullopt);
+    // Tab: the chosen profile; the arrows move over the profiles; Tab again
+    // leaves them for the shown page's tab.
+    ASSERT_TRUE(presenter.keyPressed(FocusKey::Tab));
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 5}));
+    presenter.keyPressed(FocusKey::Next);
+    presenter.keyPressed(FocusKey::Next);
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 7}));
+    presenter.keyPressed(FocusKey::Activate);
+    EXPECT_EQ(view.calls.back(), "profile 4");
+    presenter.keyPressed(FocusKey::Tab);
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 9}));
+    presenter.keyPressed(FocusKey::Next);
+    presenter.keyPressed(FocusKey::Activate);
+    EXPECT_EQ(presenter.page(), Page::Advanced);
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 10}));
+    // The macro page's first stop after the tabs is its name edit.
+    presenter.keyPressed(FocusKey::Tab);
+    EXPECT_EQ(presenter.focus(),
+        (RegionRef{RegionLayout::Control, static_cast<int32_t>(MacroPageControl::NameEdit)}));
+    // A focus the next page does not have goes with the page, whether the
+    // keyboard or the pointer switched it; one it has stays.
+    presenter.keyPressed(FocusKey::Tab); // 新建 (advanced 2)
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Advanced, 2}));
+    click(mainRegion(11));
+    EXPECT_EQ(presenter.focus(), std::nullopt);
+    ASSERT_TRUE(presenter.setFocus({RegionLayout::Main, 3}));
+    click(mainRegion(10));
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 3}));
+    presenter.keyPressed(FocusKey::Tab); // wraps to the profiles
+    presenter.keyPressed(FocusKey::Tab); // the tabs
+    presenter.keyPressed(FocusKey::Tab); // the name edit
+    // BackTab from the first stop wraps to apply, the last.
+    presenter.keyPressed(FocusKey::BackTab);
+    presenter.keyPressed(FocusKey::BackTab);
+    presenter.keyPressed(FocusKey::BackTab);
+    EXPECT_EQ(presenter.focus(), (RegionRef{RegionLayout::Main, 3}));
 }
 
 } // namespace

@@ -242,5 +242,29 @@ TEST_F(PaintPlanTest, OutOfRangeSettingsDrawNothingWrong)
     }
 }
 
+TEST_F(PaintPlanTest, FocusRingSurroundsTheFocusedRegionOfItsLayout)
+{
+    EXPECT_EQ(plan().focusRing, std::nullopt);
+    struct Case {
+        Page page;
+        RegionRef focus;
+        std::optional<PaintPlan::Rect> ring;
+    };
+    const Case cases[] = {
+        {Page::Main, {RegionLayout::Main, 18}, PaintPlan::Rect{160, 20, 20, 20}},
+        {Page::Colour, {RegionLayout::Colour, 2}, PaintPlan::Rect{40, 400, 20, 20}},
+        {Page::Advanced, {RegionLayout::Advanced, 4}, PaintPlan::Rect{80, 500, 20, 20}},
+        // The macro page's controls draw their own focus; a region the
+        // layout does not have draws none.
+        {Page::Advanced, {RegionLayout::Control, 1}, std::nullopt},
+        {Page::Main, {RegionLayout::Main, 80}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        view.page = c.page;
+        view.focus = c.focus;
+        EXPECT_EQ(plan().focusRing, c.ring) << c.focus.index;
+    }
+}
+
 } // namespace
 } // namespace z3

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The main window as assistive technology and a keyboard-only user meet it:
+# on a private session bus with the AT-SPI registry, the window's accessible
+# tree names every region with its role; the action of "应用" applies; and
+# a walk with keys alone (no pointer) chooses profile 3, opens button 2's
+# function menu, chooses its third row and applies, which the virtual mouse
+# receives.
+source "$(dirname "$0")/lib.sh"
+private_network "$@"
+# A session bus of our own, so the registry and the program meet nobody
+# else's (and the test needs no desktop).
+if [ -z "${Z3_A11Y_SESSION:-}" ]; then
+  Z3_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+private_runtime_dir
+source "$(dirname "$0")/virtual_mouse_lib.sh"
+source "$(dirname "$0")/window_lib.sh"
+atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
+atspi() { atspi_in "$title" "$@"; }
+
+start_xvfb
+app_dir=$(make_app_copy)
+mouse_name=a11y
+cleanup() {
+  [ -n "${listener:-}" ] && kill "$listener" 2>/dev/null
+  stop_window_app
+  stop_mice
+  stop_xvfb
+  rm -rf "$app_dir"
+}
+at_exit cleanup
+
+# The accessibility bus and its registry (at-spi2-core): asking for the
+# bus's address starts its launcher on our session bus, and the launcher's
+# bus starts the registry when the program first calls it. Both end with
+# the session.
+wait_for "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress" 10 \
+  || fail "no accessibility bus"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+
+cat >"$app_dir/config.ini" <<'INI'
+[Init]
+CurConfig=1
+[Config1]
+K1=1
+K2=2
+K3=3
+K4=4
+K5=5
+K6=6
+[Config2]
+K1=1
+K2=2
+K3=3
+K4=31
+K5=5
+K6=6
+[Config3]
+K1=1
+K2=4
+K3=4
+K4=4
+K5=5
+K6=6
+INI
+start_mouse "$mouse_name"
+start_window_app
+wait_for "[ -n \"\$(atspi dump)\" ]" 20 || { atspi dump; fail "the window has no accessible children"; }
+
+# Every region of the main page, by the name the user sees and its role.
+tree=$(atspi dump)
+expect_node() {
+  printf '%s\n' "$tree" | awk -F'\t' -v role="$1" -v name="$2" '$1 == role && $2 == name {found = 1} END {exit !found}' \
+    || { printf '%s\n' "$tree" >&2; fail "no $1 named '$2'"; }
+}
+for name in 应用 关闭 保存配置 导入配置 导出配置 恢复默认 最小化 隐藏到托盘; do expect_node "push button" "$name"; done
+for name in 按键设置 宏管理 灯光设置 标准 反向; do expect_node "radio button" "$name"; done
+for n in 1 2 3 4 5; do expect_node "radio button" "配置 $n"; done
+expect_node "push button" "按键 1：左键"
+expect_node "push button" "按键 2：右键"
+expect_node "push button" "按键 3：中键"
+for n in 4 5 6; do printf '%s\n' "$tree" | grep -q "^push button	按键 $n：" || fail "no button $n"; done
+for s in 1 2 3 4; do
+  expect_node "radio button" "档位 $s"
+  expect_node "check box" "启用档位 $s"
+  for dpi in 1200 1600 2000 2400 3200; do expect_node "radio button" "档位 $s：$dpi"; done
+done
+printf '%s\n' "$tree" | grep -q '^label	配置完成' || fail "no status line"
+printf '%s\n' "$tree" | awk -F'\t' '$1 == "radio button" && $2 == "配置 1"' | grep -q checked \
+  || fail "profile 1 is not checked"
+echo "tree lists the regions with names and roles: ok"
+
+# The action of "应用" sends the eight reports of an apply.
+n=$(report_count)
+atspi do "应用" || fail "no action on 应用"
+wait_for "[ \$(report_count) -ge $((n + 8)) ]" 10 || { reports; fail "the action of 应用 sent no apply"; }
+echo "action of 应用 applies: ok"
+
+# Changes are announced: choosing profile 2 through its action checks it
+# (a state change), and the buttons' names follow the loaded profile.
+events="$app_dir/events.log"
+# (Started directly, so that ending it ends the listener itself.)
+timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$title" events 20 >"$events" 2>/dev/null &
+listener=$!
+wait_for "grep -qx listening '$events'" 10 || fail "no event listener"
+atspi do "配置 2"
+wait_for "grep -q '^object:state-changed:checked	配置 2' '$events'" 10 \
+  || { cat "$events" >&2; fail "profile 2 checked was not announced"; }
+wait_for "grep -q '^object:property-change:accessible-name	按键 4：复制' '$events'" 10 \
+  || { cat "$events" >&2; fail "the buttons' new names were not announced"; }
+kill "$listener" 2>/dev/null; wait "$listener" 2>/dev/null || true
+atspi do "配置 1"
+wait_for "atspi dump | awk -F'\t' '\$2 == \"配置 1\"' | grep checked" 5 || fail "profile 1 not chosen again"
+echo "changes are announced: ok"
+
+# Keys only: the pointer stays where it is, away from the window.
+xdotool mousemove 1270 890
+key() { xdotool windowfocus --sync "$1" key --delay 50 "${@:2}" 2>/dev/null || xdotool key --window "$1" "${@:2}"; }
+key "$window" Tab
+wait_for "[ \"\$(atspi focused)\" = '配置 1' ]" 5 || fail "Tab did not focus profile 1: $(atspi focused)"
+key "$window" Down Down space
+wait_for "[ \"\$(atspi focused)\" = '配置 3' ]" 5 || fail "arrows did not reach profile 3: $(atspi focused)"
+wait_for "atspi dump | awk -F'\t' '\$2 == \"配置 3\"' | grep checked" 5 || fail "Space did not choose profile 3"
+wait_for "atspi dump | grep '按键 2：前进'" 5 || fail "profile 3 not loaded"
+key "$window" Tab Tab Tab
+wait_for "[ \"\$(atspi focused)\" = '按键 2：前进' ]" 5 || fail "Tab did not reach button 2: $(atspi focused)"
+key "$window" Return
+menu_title='MainMenuDlg'
+wait_for "xdotool search --onlyvisible --name '^$menu_title\$'" 10 || fail "Enter did not open the function menu"
+menu=$(xdotool search --onlyvisible --name "^$menu_title\$" | head -n 1)
+# The menu's rows are menu items; the arrows move its focus.
+wait_for "atspi_in 按键功能 dump | grep '^menu item	中键'" 10 || { atspi_in 按键功能 dump >&2; fail "the menu's rows are not listed"; }
+key "$menu" Down Down Down
+wait_for "[ \"\$(atspi_in 按键功能 focused)\" = 中键 ]" 5 || fail "Down did not reach row 3: $(atspi_in 按键功能 focused)"
+key "$menu" Return
+wait_for "! xdotool search --onlyvisible --name '^$menu_title\$'" 10 || fail "Enter did not choose a row"
+wait_for "atspi dump | grep '按键 2：中键'" 5 || { atspi dump >&2; fail "row 3 not stored for button 2"; }
+# Apply is the last stop: Shift+Tab from the first one wraps to it.
+for _ in $(seq 40); do
+  [ "$(atspi focused)" = "应用" ] && break
+  key "$window" shift+Tab
+done
+[ "$(atspi focused)" = "应用" ] || fail "Shift+Tab never reached 应用"
+n=$(report_count)
+key "$window" space
+wait_for "[ \$(report_count) -ge $((n + 8)) ]" 10 || { reports; fail "Space on 应用 sent no apply"; }
+reports | tail -n +$((n + 1)) | grep -q '^feature 07 10 02 03' || { reports; fail "button 2 not sent with row 3"; }
+wait_for "[ \"\$(ini_value Init CurConfig)\" = 3 ]" 5 || fail "profile 3 not applied"
+echo "keyboard-only walk: ok"
+
+# The macro page by keys: the tab, then its name edit, then 新建 make a
+# macro named as typed, which the macro list then shows.
+key "$window" Tab Tab Right space
+wait_for "atspi dump | awk -F'\t' '\$2 == \"宏管理\"' | grep checked" 5 || fail "Space did not show the macro page"
+key "$window" Tab
+wait_for "[ \"\$(atspi focused)\" = 宏名称 ]" 5 || fail "Tab did not reach the name edit: $(atspi focused)"
+key "$window" k b Tab
+wait_for "[ \"\$(atspi focused)\" = 新建 ]" 5 || fail "Tab did not leave the name edit for 新建: $(atspi focused)"
+key "$window" space
+wait_for "atspi items 宏列表 | grep -x kb" 5 || { atspi dump >&2; fail "no macro kb in the list"; }
+echo "macro page controls in the tab order: ok"
