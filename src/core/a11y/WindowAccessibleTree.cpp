@@ -172,8 +172,8 @@ void TreeBuilder::colourPage()
 
 void TreeBuilder::control(MacroPageControl which, std::string name, AccessibleRole role)
 {
-    const ControlRect& r = m_layouts.controls[which];
-    const HitRegion region{r.left, r.top, r.right - r.left, r.bottom - r.top, {}};
+    const PixelRect& r = m_layouts.controls[which];
+    const HitRegion region{r.x, r.y, r.width, r.height, {}};
     add(RegionLayout::Control, region, static_cast<int32_t>(which), std::move(name), role, kNoGroup);
 }
 

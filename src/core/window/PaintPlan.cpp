@@ -222,7 +222,7 @@ void Composer::focusRing()
     const auto ringAround = [&](std::span<const HitRegion> layout, int32_t index) {
         if (index >= 0 && static_cast<size_t>(index) < layout.size()
             && layout[static_cast<size_t>(index)].width > 0 && layout[static_cast<size_t>(index)].height > 0)
-            m_plan.focusRing = rectOf(layout[static_cast<size_t>(index)]);
+            m_plan.focusRing = layout[static_cast<size_t>(index)].rect();
     };
     switch (m_view.focus->layout) {
     case RegionLayout::Main:

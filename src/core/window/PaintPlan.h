@@ -90,7 +90,7 @@ struct PaintPlan {
     std::vector<Copy> copies; // in drawing order, after the normal picture
     std::vector<Label> labels;
     // Drawn last, around the focused region in the skin's accent colour.
-    std::optional<Rect> focusRing;
+    std::optional<PixelRect> focusRing;
 };
 
 // Composes one paint: the page's normal picture, the hovered or pressed

@@ -55,7 +55,7 @@ namespace {
 const QColor kFocusRingColour{0xFF, 0x45, 0x5A};
 constexpr int kFocusRingOutset = 3;
 
-QRect focusRingBounds(const std::optional<PaintPlan::Rect>& ring)
+QRect focusRingBounds(const std::optional<PixelRect>& ring)
 {
     if (!ring || !drawable(*ring))
         return {};
@@ -99,7 +99,7 @@ QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect
     return area;
 }
 
-void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring)
+void paintFocusRing(QPainter& painter, const PixelRect& ring)
 {
     if (!drawable(ring) || ring.width <= 0 || ring.height <= 0)
         return;

@@ -26,7 +26,7 @@ void paintPlan(
 
 // Draws the keyboard's focus ring around a rectangle (window pixels); the
 // main window's plan and the popups draw the same ring.
-void paintFocusRing(QPainter& painter, const PaintPlan::Rect& ring);
+void paintFocusRing(QPainter& painter, const PixelRect& ring);
 
 // Where a label's text lands: centred or indented as the plan says, with
 // the label font's metrics (a text wider than its region overflows it).

@@ -24,10 +24,10 @@ protected:
 
     WindowAccessibleTreeTest()
     {
-        layouts.controls[MacroPageControl::NameEdit] = {0, 600, 50, 620};
-        layouts.controls[MacroPageControl::MacroList] = {0, 620, 50, 700};
-        layouts.controls[MacroPageControl::EventList] = {60, 620, 110, 700};
-        layouts.controls[MacroPageControl::RepeatCountEdit] = {60, 600, 110, 620};
+        layouts.controls[MacroPageControl::NameEdit] = PixelRect::fromEdges(0, 600, 50, 620);
+        layouts.controls[MacroPageControl::MacroList] = PixelRect::fromEdges(0, 620, 50, 700);
+        layouts.controls[MacroPageControl::EventList] = PixelRect::fromEdges(60, 620, 110, 700);
+        layouts.controls[MacroPageControl::RepeatCountEdit] = PixelRect::fromEdges(60, 600, 110, 620);
         model.profileIndex = 3;
         model.dpiLevel = 1;
         model.dpiStageEnabled[1] = 1;

@@ -248,12 +248,12 @@ TEST_F(PaintPlanTest, FocusRingSurroundsTheFocusedRegionOfItsLayout)
     struct Case {
         Page page;
         RegionRef focus;
-        std::optional<PaintPlan::Rect> ring;
+        std::optional<PixelRect> ring;
     };
     const Case cases[] = {
-        {Page::Main, {RegionLayout::Main, 18}, PaintPlan::Rect{160, 20, 20, 20}},
-        {Page::Colour, {RegionLayout::Colour, 2}, PaintPlan::Rect{40, 400, 20, 20}},
-        {Page::Advanced, {RegionLayout::Advanced, 4}, PaintPlan::Rect{80, 500, 20, 20}},
+        {Page::Main, {RegionLayout::Main, 18}, PixelRect{160, 20, 20, 20}},
+        {Page::Colour, {RegionLayout::Colour, 2}, PixelRect{40, 400, 20, 20}},
+        {Page::Advanced, {RegionLayout::Advanced, 4}, PixelRect{80, 500, 20, 20}},
         // The macro page's controls draw their own focus; a region the
         // layout does not have draws none.
         {Page::Advanced, {RegionLayout::Control, 1}, std::nullopt},
