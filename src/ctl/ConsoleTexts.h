@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/device/DeviceTexts.h"
+#include "services/EnglishDeviceTexts.h"
 
 namespace z3::ctl {
 
-// z3ctl's voice for the failures of the mouse and of config.ini: the facts
-// the window's texts give, in English.
-extern const DeviceTexts kConsoleDeviceTexts;
+// z3ctl's voice for the failures of the mouse and of config.ini.
+inline const DeviceTexts& kConsoleDeviceTexts = kEnglishDeviceTexts;
 
 } // namespace z3::ctl

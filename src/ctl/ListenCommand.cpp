@@ -50,7 +50,7 @@ int runListen(CtlContext& context, std::span<const std::string> args)
     const auto injection = parseInjectOption(args);
     if (!injection) {
         context.err << "usage: z3ctl listen " << kInjectUsage << "\n";
-        return kExitFailure;
+        return kExitUsage;
     }
     StopSignals stopSignals;
     std::mutex outputMutex;

@@ -1,8 +1,8 @@
-#include "ConsoleTexts.h"
+#include "services/EnglishDeviceTexts.h"
 
 #include <cstdio>
 
-namespace z3::ctl {
+namespace z3 {
 namespace {
 
 std::string collectionName(bool read, unsigned usagePage)
@@ -55,7 +55,7 @@ std::string saveFailure(const std::string& path)
 
 } // namespace
 
-const DeviceTexts kConsoleDeviceTexts{&collectionName, &openFailure, &unusableReportLength,
+const DeviceTexts kEnglishDeviceTexts{&collectionName, &openFailure, &unusableReportLength,
     &collectionMissing, &reportWriteFailed, &reportNotSent, &saveFailure, "unknown error"};
 
-} // namespace z3::ctl
+} // namespace z3
