@@ -153,13 +153,15 @@ OperationResult ProgramServices::selectDpiStage(int32_t stage)
 {
     if (stage < 1 || stage > kStageCount)
         return OperationResult::badArgument("stage", "must be 1 to 4, not " + std::to_string(stage));
+    // The mouse and the profile first: a profile that could not be read
+    // has no enabled stage to speak of.
+    if (auto refused = refuseDpiStep())
+        return *refused;
     if (m_model.dpiStageEnabled[stage] != 1) {
         return OperationResult::badArgument("stage",
             "DPI stage " + std::to_string(stage) + " is disabled in profile "
                 + std::to_string(m_model.profileIndex.load()) + "; enable it in the window first");
     }
-    if (auto refused = refuseDpiStep())
-        return *refused;
     return OperationResult::of(m_session.setDpiLevel(stage - 1));
 }
 
