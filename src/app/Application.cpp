@@ -5,6 +5,7 @@
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
 #include "platform/bus/DesktopNotices.h"
+#include "platform/bus/ListenerHandover.h"
 #include "platform/bus/MouseBusService.h"
 #include "platform/input/HostInputFactory.h"
 #include "platform/text/QtText.h"
@@ -14,7 +15,9 @@
 #include "ui/popups/FunctionMenu.h"
 #include "ui/tray/Tray.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace z3 {
 
@@ -121,6 +124,15 @@ void Application::installPlugins()
 void Application::startWorkers()
 {
     m_listenerLock = std::make_unique<ListenerLock>(kInstanceLockName);
+    // A `z3ctl listen` on the session bus is asked to stop, and the program
+    // takes over once its lock is free (it stops within its read timeout).
+    if (m_listenerLock->heldElsewhere() && bus::askListenerToStop()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (m_listenerLock->heldElsewhere() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            m_listenerLock = std::make_unique<ListenerLock>(kInstanceLockName);
+        }
+    }
     if (!m_listenerLock->heldElsewhere()) {
         m_services.startWorkers();
         return;
