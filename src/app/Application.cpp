@@ -15,6 +15,7 @@
 #include "ui/popups/FunctionMenu.h"
 #include "ui/tray/Tray.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -80,7 +81,20 @@ Application::Application(AppPaths paths, Residency residency)
 {
     m_ui.attach(*m_window);
     m_window->setCloseHandler([this] { closeProgram(); });
-    m_services.setStateObserver([this] { stateMayHaveChanged(); });
+    // Called on any thread, possibly while the program ends: it touches
+    // only the relay there, and the program itself on the UI thread.
+    m_services.setStateObserver([this, relay = m_stateRelay] {
+        if (relay->queued.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, relay] {
+                relay->queued = false;
+                if (relay->alive)
+                    refreshState();
+            },
+            Qt::QueuedConnection);
+    });
     if (m_residency == Residency::Tray)
         m_connection.setResident([this](bool present) { onPresenceChanged(present); });
 }
@@ -90,6 +104,7 @@ Application::~Application()
     // The workers read the link and the model: stop them before the window
     // and the services go.
     m_services.stopWorkers();
+    m_stateRelay->alive = false;
 }
 
 MainWindowContext Application::context()
@@ -243,19 +258,6 @@ void Application::showWindow()
     if (m_tray != nullptr)
         m_tray->removeTrayIcon();
     m_window->restore();
-}
-
-void Application::stateMayHaveChanged()
-{
-    if (m_refreshQueued.exchange(true))
-        return;
-    QMetaObject::invokeMethod(
-        &m_relay,
-        [this] {
-            m_refreshQueued = false;
-            refreshState();
-        },
-        Qt::QueuedConnection);
 }
 
 void Application::refreshState()

@@ -87,9 +87,6 @@ private:
     void showWindow() override;
     OperationResult noticed(OperationResult result);
 
-    // Any thread: one refresh of the published state queued to the UI
-    // thread (many calls before it runs make one).
-    void stateMayHaveChanged();
     // UI thread: the bus properties, the tray's tooltip and the arming
     // prompt's notice brought up to date.
     void refreshState();
@@ -116,10 +113,19 @@ private:
 
     const Residency m_residency;
     ProgramSettings m_settings;
-    // Receives the queued refreshes and notices; goes before the services'
-    // workers could post to a dead object (they are stopped first).
+    // Receives the listener's queued notices (the listener is stopped
+    // before it goes).
     QObject m_relay;
-    std::atomic<bool> m_refreshQueued{false};
+    // The refreshes the services ask for from any thread (many before one
+    // runs make one), the prompt
+    // blink's too (it may still run while the program ends): queued to the
+    // application object, they find the program through this and do
+    // nothing once it is gone.
+    struct StateRelay {
+        std::atomic<bool> queued{false};
+        bool alive = true; // UI thread
+    };
+    std::shared_ptr<StateRelay> m_stateRelay = std::make_shared<StateRelay>();
     std::unique_ptr<bus::MouseBusService> m_bus;
     std::unique_ptr<bus::DesktopNotices> m_notices;
     std::string m_trayLine;       // the tooltip's state line shown now
