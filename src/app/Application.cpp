@@ -95,6 +95,7 @@ Application::Application(AppPaths paths, Residency residency)
             },
             Qt::QueuedConnection);
     });
+    m_window->installEventFilter(&m_paintWatch);
     if (m_residency == Residency::Tray)
         m_connection.setResident([this](bool present) { onPresenceChanged(present); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaintWatch.h"
 #include "core/app/AppPaths.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/skin/SkinLayouts.h"
@@ -126,6 +127,12 @@ private:
         bool alive = true; // UI thread
     };
     std::shared_ptr<StateRelay> m_stateRelay = std::make_shared<StateRelay>();
+    // Edits made by hand in the window (a profile chosen, a stage, the LED
+    // mode) reach the bus after the window has painted them.
+    PaintWatch m_paintWatch{[this] {
+        if (m_bus)
+            refreshState();
+    }};
     std::unique_ptr<bus::MouseBusService> m_bus;
     std::unique_ptr<bus::DesktopNotices> m_notices;
     std::string m_trayLine;       // the tooltip's state line shown now

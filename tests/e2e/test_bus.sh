@@ -218,3 +218,11 @@ run show
 [ "$status" -eq 0 ] || fail "show: exit $status"
 wait_for "xdotool search --onlyvisible --name '^${title}\$'" 5 || fail "show: the window did not come back"
 echo "apply and show: ok"
+
+# A profile chosen by hand in the window is the bus's profile too, at once
+# (before any apply), and makes no notice.
+before=$(notice_count)
+click_region skin_main.ini 5
+wait_for "'$z3ctl' status --json | grep -q '\"profile\":2,'" 5 || fail "the window's choice is not on the bus"
+[ "$(notice_count)" -eq "$before" ] || fail "a choice in the window made a notice"
+echo "the window's own changes: ok"

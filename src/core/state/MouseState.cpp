@@ -24,7 +24,7 @@ MouseState mouseStateOf(const ConfigModel& model, bool connected, std::string ho
         out.dpi = dpiNumber(model.appliedDpiStageValue[stage]);
         out.enabled = model.dpiStageEnabled[stage] == 1;
     }
-    state.ledMode = model.ledStatus;
+    state.ledMode = model.appliedLedStatus;
     state.wheel = static_cast<uint8_t>(model.wheelStatus != 0 ? 1 : 0);
     state.hostInput = std::move(hostInput);
     return state;
