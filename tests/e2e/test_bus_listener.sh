@@ -2,7 +2,7 @@
 # One listener per user, on a session bus: the program started while
 # `z3ctl listen` runs asks it to stop and performs the host actions itself
 # (a press acts once, from the program); `z3ctl listen` started while the
-# program runs is refused. (Without a bus the lock alone decides:
+# program runs is refused. No notification server runs: that is said once. (Without a bus the lock alone decides:
 # test_single_listener.sh.)
 source "$(dirname "$0")/lib.sh"
 private_network "$@"
@@ -57,6 +57,13 @@ send "$mouse_name" "press 1"
 wait_for "[ \$(dpi_reports) -gt $before ]" 5 || fail "the program's listener did not act"
 wait_for "[ \"\$(ini_value Config1 DPI_LEVEL)\" = 1 ]" 5 || fail "DPI_LEVEL $(ini_value Config1 DPI_LEVEL)"
 [ "$(dpi_reports)" -eq $((before + 1)) ] || fail "the press acted $(($(dpi_reports) - before)) times"
+
+# No notification server on this bus: the notices of these changes are
+# said to be missing once, not once per change, and change nothing else.
+send "$mouse_name" "press 1"
+wait_for "[ \"\$(ini_value Config1 DPI_LEVEL)\" = 2 ]" 5 || fail "DPI_LEVEL $(ini_value Config1 DPI_LEVEL)"
+wait_for "grep -q 'change notices are not shown' '$app_dir/stderr.log'" 5 || fail "no word of the missing server"
+[ "$(grep -c 'change notices are not shown' "$app_dir/stderr.log")" -eq 1 ] || fail "said more than once: $(cat "$app_dir/stderr.log")"
 
 # While the program runs, z3ctl listen is refused.
 status=0
