@@ -1,27 +1,71 @@
 #include "Application.h"
 
+#include "core/config/ConfigRules.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
+#include "platform/bus/DesktopNotices.h"
+#include "platform/bus/ListenerHandover.h"
+#include "platform/bus/MouseBusService.h"
 #include "platform/input/HostInputFactory.h"
+#include "platform/text/QtText.h"
+#include "services/EnglishDeviceTexts.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/popups/FunctionMenu.h"
 #include "ui/tray/Tray.h"
 
+#include <QCoreApplication>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace z3 {
 
-Application::Application(AppPaths paths)
-    : m_services({std::move(paths), m_ui,
-        [this] {
-            // Said once, at the listener's start, when keys cannot reach
-            // every application.
-            return createListenerHostInput(InjectionMode::Auto,
-                {[](std::string_view line) { std::cerr << line << std::endl; },
-                    [this](std::string_view notice) { m_ui.postMessage(notice); }});
-        }})
+namespace {
+
+constexpr std::string_view kHostInputLine = "host input: ";
+// The program's own settings: the change notices.
+constexpr std::string_view kNoticesSection = "Notices";
+constexpr std::string_view kNoticesEnabled = "Enabled";
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+Application::Application(AppPaths paths, Residency residency)
+    : m_services({.paths = std::move(paths),
+        .ui = m_ui,
+        .makeListenerInput =
+            [this] {
+                // Said once, at the listener's start, when keys cannot reach
+                // every application; the choice is also the state's.
+                return createListenerHostInput(InjectionMode::Auto,
+                    {[this](std::string_view line) {
+                         std::cerr << line << std::endl;
+                         if (startsWith(line, kHostInputLine))
+                             m_services.setHostInputText(std::string(line.substr(kHostInputLine.size())));
+                     },
+                        [this](std::string_view notice) { m_ui.postMessage(notice); }});
+            },
+        // The mouse's own buttons changed the profile or the DPI stage: a
+        // notice (on the UI thread, after the state is published).
+        .observeActions =
+            [this](const std::string& action) {
+                if (startsWith(action, "dpi-level ") || startsWith(action, "profile "))
+                    QMetaObject::invokeMethod(
+                        &m_relay,
+                        [this] {
+                            refreshState();
+                            noticeChange();
+                        },
+                        Qt::QueuedConnection);
+            },
+        .deviceTexts = &kWindowDeviceTexts,
+        .reasonTexts = &kEnglishDeviceTexts})
     , m_commands({m_services.model(), m_services.configStore(), m_services.macros(), m_services.files(),
           m_services.paths(), m_ui,
           [this] {
@@ -31,10 +75,29 @@ Application::Application(AppPaths paths)
     , m_window(std::make_unique<MainWindow>(MainWindow::Services{m_layouts, m_services.model(),
           m_services.macros(), m_commands, m_services.promptBlink(),
           QString::fromStdString(m_services.paths().skinsDirectory()), m_services.paths().dataDirectory()}))
-    , m_connection(m_services.link(), m_services.model(), m_ui)
+    , m_connection(m_services.link(), m_services.model(), m_services.ui())
+    , m_residency(residency)
+    , m_settings(m_services.files(), m_services.paths().settingsIni())
 {
     m_ui.attach(*m_window);
     m_window->setCloseHandler([this] { closeProgram(); });
+    // Called on any thread, possibly while the program ends: it touches
+    // only the relay there, and the program itself on the UI thread.
+    m_services.setStateObserver([this, relay = m_stateRelay] {
+        if (relay->queued.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, relay] {
+                relay->queued = false;
+                if (relay->alive)
+                    refreshState();
+            },
+            Qt::QueuedConnection);
+    });
+    m_window->installEventFilter(&m_paintWatch);
+    if (m_residency == Residency::Tray)
+        m_connection.setResident([this](bool present) { onPresenceChanged(present); });
 }
 
 Application::~Application()
@@ -42,6 +105,7 @@ Application::~Application()
     // The workers read the link and the model: stop them before the window
     // and the services go.
     m_services.stopWorkers();
+    m_stateRelay->alive = false;
 }
 
 MainWindowContext Application::context()
@@ -76,6 +140,15 @@ void Application::installPlugins()
 void Application::startWorkers()
 {
     m_listenerLock = std::make_unique<ListenerLock>(kInstanceLockName);
+    // A `z3ctl listen` on the session bus is asked to stop, and the program
+    // takes over once its lock is free (it stops within its read timeout).
+    if (m_listenerLock->heldElsewhere() && bus::askListenerToStop()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (m_listenerLock->heldElsewhere() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            m_listenerLock = std::make_unique<ListenerLock>(kInstanceLockName);
+        }
+    }
     if (!m_listenerLock->heldElsewhere()) {
         m_services.startWorkers();
         return;
@@ -119,7 +192,8 @@ bool Application::start()
         closeProgram();
         return false;
     }
-    if (!report.mousePresent) {
+    // A resident program waits in the tray for the mouse.
+    if (!report.mousePresent && m_residency == Residency::Window) {
         m_ui.showMessage(text::kInsertMouse);
         closeProgram();
         return false;
@@ -132,7 +206,115 @@ bool Application::start()
     });
     if (m_listenerLock->heldElsewhere())
         m_ui.postMessage(text::kListenerRunsElsewhere);
+    m_bus = std::make_unique<bus::MouseBusService>(static_cast<MouseControl&>(*this));
+    if (const auto connection = m_bus->connection())
+        m_notices = std::make_unique<bus::DesktopNotices>(*connection);
+    if (m_tray != nullptr) {
+        m_tray->addToggle({text::kTrayNotices, text::kTrayNoticesOn, [this] { return noticesOn(); },
+            [this](bool on) { setNoticesOn(on); }});
+    }
     return true;
+}
+
+OperationResult Application::noticed(OperationResult result)
+{
+    if (result.ok()) {
+        m_holdBack = false;
+        refreshState();
+        noticeChange();
+    }
+    return result;
+}
+
+OperationResult Application::selectProfile(int32_t number)
+{
+    return noticed(m_services.selectProfile(number));
+}
+
+OperationResult Application::stepProfile(StepDirection direction)
+{
+    return noticed(m_services.stepProfile(direction));
+}
+
+OperationResult Application::selectDpiStage(int32_t stage)
+{
+    return noticed(m_services.selectDpiStage(stage));
+}
+
+OperationResult Application::stepDpiStage(StepDirection direction)
+{
+    return noticed(m_services.stepDpiStage(direction));
+}
+
+OperationResult Application::applyCurrent()
+{
+    const OperationResult result = m_services.applyCurrent();
+    if (result.ok())
+        m_holdBack = false;
+    return result;
+}
+
+void Application::showWindow()
+{
+    if (m_tray != nullptr)
+        m_tray->removeTrayIcon();
+    m_window->restore();
+}
+
+void Application::refreshState()
+{
+    const MouseState state = m_services.state();
+    if (m_bus)
+        m_bus->publish(state);
+
+    // Host actions wait for the arming press: with the window hidden, the
+    // prompt it blinks is told by the tooltip and, once, a notice.
+    const ConfigModel& model = m_services.model();
+    const bool waiting = state.connected && !model.driverRunning;
+    std::string line;
+    if (!state.connected)
+        line = text::kInsertMouse;
+    else if (waiting)
+        line = text::configuredPrompt(std::to_string(model.promptButton.load()));
+    if (m_tray != nullptr && line != m_trayLine) {
+        m_trayLine = line;
+        m_tray->setStatusLine(line);
+    }
+    if (!waiting) {
+        m_promptNoticed = false;
+    } else if (!m_promptNoticed && !m_window->isVisible() && m_notices && noticesOn()) {
+        m_promptNoticed = true;
+        m_notices->show(kMainWindowTitle, qText(line));
+    }
+}
+
+void Application::noticeChange()
+{
+    if (!m_notices || !noticesOn())
+        return;
+    const MouseState state = m_services.state();
+    m_notices->show(kMainWindowTitle, qText(text::changeNotice(state.profile, state.dpiStage, state.dpi())));
+}
+
+bool Application::noticesOn() const
+{
+    return m_settings.readFlag(kNoticesSection, kNoticesEnabled, true);
+}
+
+void Application::setNoticesOn(bool on)
+{
+    m_settings.writeFlag(kNoticesSection, kNoticesEnabled, on);
+}
+
+void Application::onPresenceChanged(bool present)
+{
+    // Back: the profile applied again (the mouse may have lost it), and
+    // the listener reads it again by itself.
+    if (present) {
+        const StartReport report = m_services.reapply();
+        m_holdBack = !report.configProblem.empty();
+    }
+    m_services.signalChange();
 }
 
 bool Application::afterProfile(const std::string& configProblem, SkinLoader& loader)
@@ -162,6 +344,8 @@ void Application::showWindow(WindowStart start)
         m_tray->hideToTray();
     else
         m_window->show();
+    // The first state published, with the window as the user will see it.
+    refreshState();
 }
 
 } // namespace z3

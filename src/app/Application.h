@@ -1,7 +1,10 @@
 #pragma once
 
+#include "PaintWatch.h"
 #include "core/app/AppPaths.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/skin/SkinLayouts.h"
+#include "core/state/MouseControl.h"
 #include "core/window/ProgramCommands.h"
 #include "platform/hid/MouseConnection.h"
 #include "platform/instance/ListenerLock.h"
@@ -11,20 +14,35 @@
 #include "ui/main/MainWindowContext.h"
 #include "ui/main/WindowProgramUi.h"
 
+#include <QObject>
+#include <atomic>
 #include <memory>
+#include <optional>
 
 namespace z3 {
 
 class SkinLoader;
+namespace bus {
+class DesktopNotices;
+class MouseBusService;
+} // namespace bus
 
 // The configurator: the shared services (ProgramServices) with the skinned
 // main window, its plug-ins, hot-plug and power events around them. Runs the
 // start-up in its fixed order. There is one close path, closeProgram(), for
 // the window's close, the tray's exit and a failed start-up; the removal of
-// the mouse ends the program through the UI seam's closeWindow().
-class Application final {
+// the mouse ends the program through the UI seam's closeWindow(), unless
+// the program is resident (started in the tray at login): then it waits in
+// the tray for the mouse and applies again when it returns.
+//
+// On the session bus it is org.zerrat.Z3 (MouseBusService): the operations
+// of MouseControl, the state as properties. Changes that the user did not
+// make in the window (the mouse's buttons, the bus) are told in a desktop
+// notice unless the user turned notices off.
+class Application final : private MouseControl {
 public:
-    explicit Application(AppPaths paths);
+    enum class Residency { Window, Tray };
+    explicit Application(AppPaths paths, Residency residency = Residency::Window);
     ~Application();
 
     // Brings the program up: workers started, layouts, profile, warning
@@ -59,6 +77,27 @@ private:
     // `z3ctl listen` runs one (it is said once the window is up).
     void startWorkers();
 
+    // MouseControl, for the bus: the services' operations; a change they
+    // made is told in a notice.
+    MouseState state() const override { return m_services.state(); }
+    OperationResult selectProfile(int32_t number) override;
+    OperationResult stepProfile(StepDirection direction) override;
+    OperationResult selectDpiStage(int32_t stage) override;
+    OperationResult stepDpiStage(StepDirection direction) override;
+    OperationResult applyCurrent() override;
+    void showWindow() override;
+    OperationResult noticed(OperationResult result);
+
+    // UI thread: the bus properties, the tray's tooltip and the arming
+    // prompt's notice brought up to date.
+    void refreshState();
+    // UI thread: the notice of the profile and DPI stage now.
+    void noticeChange();
+    bool noticesOn() const;
+    void setNoticesOn(bool on);
+    // A resident program's mouse went or came back.
+    void onPresenceChanged(bool present);
+
     WindowProgramUi m_ui;
     ProgramServices m_services;
     std::unique_ptr<ListenerLock> m_listenerLock;
@@ -72,6 +111,32 @@ private:
     // applied since: the model holds no profile of the user's, so waking
     // from sleep sends nothing either. UI thread.
     bool m_holdBack = false;
+
+    const Residency m_residency;
+    ProgramSettings m_settings;
+    // Receives the listener's queued notices (the listener is stopped
+    // before it goes).
+    QObject m_relay;
+    // The refreshes the services ask for from any thread (many before one
+    // runs make one), the prompt
+    // blink's too (it may still run while the program ends): queued to the
+    // application object, they find the program through this and do
+    // nothing once it is gone.
+    struct StateRelay {
+        std::atomic<bool> queued{false};
+        bool alive = true; // UI thread
+    };
+    std::shared_ptr<StateRelay> m_stateRelay = std::make_shared<StateRelay>();
+    // Edits made by hand in the window (a profile chosen, a stage, the LED
+    // mode) reach the bus after the window has painted them.
+    PaintWatch m_paintWatch{[this] {
+        if (m_bus)
+            refreshState();
+    }};
+    std::unique_ptr<bus::MouseBusService> m_bus;
+    std::unique_ptr<bus::DesktopNotices> m_notices;
+    std::string m_trayLine;       // the tooltip's state line shown now
+    bool m_promptNoticed = false; // the arming prompt was told in a notice
 };
 
 } // namespace z3

@@ -70,7 +70,11 @@ int main(int argc, char** argv)
     // files in the user's configuration folder.
     z3::PosixFileSystem files;
     const z3::ResolvedPaths resolved = z3::resolveAppPaths(appDirectory, files);
-    z3::Application application(resolved.paths);
+    // --tray (the login autostart): resident in the tray, also while the
+    // mouse is away.
+    const bool inTray = startsInTray(app.arguments());
+    z3::Application application(
+        resolved.paths, inTray ? z3::Application::Residency::Tray : z3::Application::Residency::Window);
     if (!resolved.unwritableFolder.empty())
         z3::showFixedMessage(nullptr, z3::text::unwritableDataFolder(resolved.unwritableFolder));
     if (!application.start())
@@ -79,7 +83,7 @@ int main(int argc, char** argv)
         &instance, &z3::SingleInstance::restoreRequested, &application.window(), &z3::MainWindow::restore);
     reportFirstPaint(application.window());
     // --tray (the login autostart): straight into the tray, window hidden.
-    application.showWindow(startsInTray(app.arguments()) ? z3::Application::WindowStart::InTray
-                                                         : z3::Application::WindowStart::Shown);
+    application.showWindow(
+        inTray ? z3::Application::WindowStart::InTray : z3::Application::WindowStart::Shown);
     return app.exec();
 }

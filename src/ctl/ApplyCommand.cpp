@@ -1,6 +1,7 @@
 #include "ApplyCommand.h"
 
 #include "ApplySession.h"
+#include "MouseCommands.h"
 
 #include <ostream>
 
@@ -11,8 +12,10 @@ int runApply(CtlContext& context, std::span<const std::string> args)
     std::optional<int32_t> profile;
     if (args.size() > 1 || (args.size() == 1 && !(profile = parseProfileNumber(args[0])))) {
         context.err << "usage: z3ctl apply [1-5]\n";
-        return kExitFailure;
+        return kExitUsage;
     }
+    if (const auto through = applyThroughProgram(context, profile))
+        return *through;
     ApplySession session(context);
     if (const auto refused = session.refuseWhileConfiguratorRuns())
         return *refused;

@@ -37,6 +37,23 @@ StartReport ApplySession::start(std::optional<int32_t> profile, StartSteps::Macr
     return report;
 }
 
+bool ApplySession::findMouseAndLoad()
+{
+    const std::string problem = m_services.load();
+    if (!discover(Report::Absence))
+        return false;
+    StartReport report;
+    report.configProblem = problem;
+    reportUnreadableConfig(report);
+    return true;
+}
+
+bool ApplySession::findMouseQuietly()
+{
+    m_services.load();
+    return discover(Report::Quietly);
+}
+
 std::optional<StartReport> ApplySession::rediscoverAndApply()
 {
     if (!discover(Report::Quietly))

@@ -35,6 +35,13 @@ public:
     // failed apply (which report, which collection, the OS error).
     StartReport start(std::optional<int32_t> profile, StartSteps::Macros macros);
 
+    // The mouse found once (its absence said on standard error) and
+    // profile CurConfig loaded, nothing sent: for single operations. False
+    // without the mouse.
+    bool findMouseAndLoad();
+    // The same without a word when the mouse is absent (`status`).
+    bool findMouseQuietly();
+
     // For a mouse that went away: nothing while it is still away (looked
     // for quietly), else what sending it the profile again did.
     std::optional<StartReport> rediscoverAndApply();

@@ -20,7 +20,7 @@ std::string environment(const char* name)
 int usage(CtlContext& context)
 {
     context.err << "usage: z3ctl autostart on|off|status\n";
-    return kExitFailure;
+    return kExitUsage;
 }
 
 int turnOn(CtlContext& context, const std::string& file)

@@ -4,6 +4,8 @@
 #include "DevicesCommand.h"
 #include "DoctorCommand.h"
 #include "ListenCommand.h"
+#include "MouseCommands.h"
+#include "WatchCommand.h"
 #include "core/device/MouseIds.h"
 
 #include <array>
@@ -20,7 +22,18 @@ std::span<const CtlCommand> ctlCommands()
             "host-input "
             "facility",
             runDevices},
+        CtlCommand{"status",
+            "[--json]  the mouse's state: connected, profile, DPI stage, LED, wheel, host input", runStatus,
+            DataFolder::Used},
+        CtlCommand{"profile", "1-5|next|prev  choose a profile and apply it", runProfile, DataFolder::Used},
+        CtlCommand{"dpi", "1-4|next|prev  choose a DPI stage (next/prev: the mouse's DPI up/down buttons)",
+            runDpi, DataFolder::Used},
         CtlCommand{"apply", "[1-5]  apply a profile (default: the current one) to the mouse", runApply,
+            DataFolder::Used},
+        CtlCommand{"show", "  show the running program's window", runShow},
+        CtlCommand{"watch", "[--json]  print the state at every change until interrupted (for status bars)",
+            runWatch, DataFolder::Used},
+        CtlCommand{"notify", "on|off|status  desktop notices of profile and DPI changes", runNotify,
             DataFolder::Used},
         CtlCommand{"listen",
             "[--inject xtest|uinput|auto]  apply, then perform the host actions until SIGINT/SIGTERM",
@@ -57,7 +70,7 @@ int runCtl(CtlContext& context, std::span<const std::string> argv)
 {
     if (argv.size() < 2 || argv[1] == "--help" || argv[1] == "-h" || argv[1] == "help") {
         printUsage(argv.size() < 2 ? context.err : context.out);
-        return argv.size() < 2 ? kExitFailure : kExitOk;
+        return argv.size() < 2 ? kExitUsage : kExitOk;
     }
     for (const CtlCommand& command : ctlCommands()) {
         if (argv[1] != command.name)
@@ -68,7 +81,7 @@ int runCtl(CtlContext& context, std::span<const std::string> argv)
     }
     context.err << "z3ctl: unknown command '" << argv[1] << "'\n";
     printUsage(context.err);
-    return kExitFailure;
+    return kExitUsage;
 }
 
 } // namespace z3::ctl

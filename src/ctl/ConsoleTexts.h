@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/device/DeviceTexts.h"
 #include "core/doctor/Diagnosis.h"
 #include "core/doctor/DoctorTexts.h"
+#include "services/EnglishDeviceTexts.h"
 
 #include <string_view>
 
 namespace z3::ctl {
 
-// z3ctl's voice for the failures of the mouse and of config.ini: the facts
-// the window's texts give, in English.
-extern const DeviceTexts kConsoleDeviceTexts;
+// z3ctl's voice for the failures of the mouse and of config.ini.
+inline const DeviceTexts& kConsoleDeviceTexts = kEnglishDeviceTexts;
 
 // `z3ctl doctor`'s lines, and the tag before each ("[ok]", "[FAIL]").
 extern const DoctorTexts kConsoleDoctorTexts;

@@ -15,11 +15,12 @@ namespace z3::ctl {
 // Exit statuses shared by the commands.
 enum ExitStatus : int {
     kExitOk = 0,
-    kExitFailure = 1,          // a bad command line or an unexpected error
+    kExitFailure = 1,          // an unexpected error
     kExitNoMouse = 2,          // discovery did not find the mouse
     kExitConfiguratorRuns = 3, // the configurator (or another listener) owns the mouse
     kExitMouseUnusable = 4,    // found, but a collection cannot be opened or a report was not sent
     kExitConfigNotSaved = 5,   // the mouse got the reports, config.ini could not be saved
+    kExitUsage = 64,           // a bad command line (EX_USAGE)
 };
 
 // What a command gets: the program folder, the output streams and the HID

@@ -29,7 +29,7 @@ int runDevices(CtlContext& context, std::span<const std::string> args)
     const auto injection = parseInjectOption(args);
     if (!injection) {
         context.err << "usage: z3ctl devices " << kInjectUsage << "\n";
-        return kExitFailure;
+        return kExitUsage;
     }
     const auto transport = context.makeTransport();
     DeviceLink link;

@@ -3,6 +3,7 @@
 #include "ApplySession.h"
 #include "InjectOption.h"
 #include "core/app/AppIdentity.h"
+#include "platform/bus/ListenerHandover.h"
 #include "platform/input/HostInputFactory.h"
 #include "platform/instance/ListenerLock.h"
 
@@ -50,7 +51,7 @@ int runListen(CtlContext& context, std::span<const std::string> args)
     const auto injection = parseInjectOption(args);
     if (!injection) {
         context.err << "usage: z3ctl listen " << kInjectUsage << "\n";
-        return kExitFailure;
+        return kExitUsage;
     }
     StopSignals stopSignals;
     std::mutex outputMutex;
@@ -77,6 +78,9 @@ int runListen(CtlContext& context, std::span<const std::string> args)
                        "stop it first\n";
         return kExitConfiguratorRuns;
     }
+    // Found on the bus by the program, which asks us to stop (SIGTERM)
+    // when it starts, rather than leaving the host actions to us.
+    bus::claimListenerName();
     const StartReport report = session.start(std::nullopt, StartSteps::Macros::Load);
     if (!report.mousePresent)
         return kExitNoMouse;

@@ -10,12 +10,18 @@
 #include "core/device/HostActionThread.h"
 #include "core/device/PromptBlinkThread.h"
 #include "core/macro/MacroStore.h"
+#include "core/state/MouseControl.h"
+#include "core/state/MouseState.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/shell/DesktopShellActions.h"
+#include "services/ChangeSignallingUi.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 
 namespace z3 {
 
@@ -63,6 +69,9 @@ public:
         HostActionThread::ActionObserver observeActions = {};
         // The voice of the failures an apply reports.
         const DeviceTexts* deviceTexts = &kWindowDeviceTexts;
+        // A second voice for the failures the operations below return
+        // (OperationResult::text); the first one when nothing.
+        const DeviceTexts* reasonTexts = nullptr;
     };
 
     explicit ProgramServices(Options options);
@@ -78,6 +87,9 @@ public:
     // The profile loaded and applied again (a mouse found again); nothing is
     // sent when config.ini cannot be read.
     StartReport reapply(std::optional<int32_t> profile = std::nullopt);
+    // Profile `profile` (CurConfig when nothing) into the model, nothing
+    // sent; returns what is wrong with config.ini, else "".
+    std::string load(std::optional<int32_t> profile = std::nullopt);
     // One discovery on `transport`, without hot-plug notifications; the
     // model's devicePresent says the outcome.
     bool discoverOnce(HidTransport& transport);
@@ -85,10 +97,49 @@ public:
     // The listener (it waits for the mouse by itself) and the prompt blink.
     void startWorkers();
     void stopWorkers();
-    // Sends the model to the mouse (see DeviceSession::applyConfiguration).
-    ApplyResult apply() { return m_session.applyConfiguration(); }
+    // Sends the model to the mouse (see DeviceSession::applyConfiguration):
+    // the window's apply, whatever the model holds.
+    ApplyResult apply()
+    {
+        m_configUnreadable = false;
+        return m_session.applyConfiguration();
+    }
     // The close sequence: Alt released, the close report, the window closed.
     void closeProgram();
+
+    // The operations the desktop reaches (the bus, z3ctl), the same as the
+    // window's and the mouse buttons' own. Each refuses a bad argument
+    // (naming it) and an absent mouse before anything changes.
+    //
+    // Profile 1..5 chosen and applied, as when the user picks it in the
+    // window and applies: CurConfig, the reports, the window shows it.
+    OperationResult selectProfile(int32_t number);
+    // The next (after 5: 1) or previous (before 1: 5) profile, likewise.
+    using Direction = StepDirection;
+    OperationResult stepProfile(Direction direction);
+    // DPI stage 1..4 made the active one, as the mouse's DPI buttons do:
+    // the DPI report and the stored level. A disabled stage is refused.
+    OperationResult selectDpiStage(int32_t stage);
+    // The mouse's DPI up (Next) or down (Previous) button: the nearest
+    // enabled stage that way; at the end, the stage stays (and is sent).
+    OperationResult stepDpiStage(Direction direction);
+    // The model sent to the mouse again; refused while the model holds no
+    // profile of the user's (config.ini could not be read at the last load).
+    OperationResult applyCurrent();
+
+    // The mouse's state now. Any thread.
+    MouseState state() const;
+    // The facility host keys use, and why (shown in the state). Any thread.
+    void setHostInputText(std::string text);
+    // Called, on the thread that made it, after anything that may have
+    // changed the state; the owner takes state() on its own thread. Set
+    // before the workers start.
+    void setStateObserver(std::function<void()> changed) { m_ui.setObserver(std::move(changed)); }
+    // Tells the observer of a change the services did not make (hot-plug).
+    void signalChange() { m_ui.signalChange(); }
+    // The UI seam that also signals changes: give it to anything else that
+    // changes the state through the UI (hot-plug).
+    ProgramUi& ui() { return m_ui; }
 
     const AppPaths& paths() const { return m_paths; }
     FileSystem& files() { return m_files; }
@@ -107,9 +158,13 @@ private:
     std::string loadProfile(std::optional<int32_t> profile);
     // Macro.dat into the store; a file that cannot be read is said once.
     void loadMacros();
+    // Nothing when the mouse is there, else the refusal.
+    std::optional<OperationResult> refuseWithoutMouse() const;
+    std::optional<OperationResult> refuseDpiStep() const;
+    std::string unreadableConfigText() const;
 
     AppPaths m_paths;
-    ProgramUi& m_ui;
+    ChangeSignallingUi m_ui;
     PosixFileSystem m_files;
     ConfigModel m_model;
     ConfigStore m_configStore;
@@ -119,6 +174,9 @@ private:
     DeviceSession m_session;
     DesktopShellActions m_shell;
     HostActionThread m_listener;
+    std::atomic<bool> m_configUnreadable{false};
+    mutable std::mutex m_hostInputMutex;
+    std::string m_hostInput; // guarded by m_hostInputMutex
 };
 
 } // namespace z3

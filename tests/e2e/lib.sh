@@ -35,6 +35,18 @@ private_network() {
   fi
 }
 
+# private_session_bus "$@": early in a script (after private_network): the
+# script runs again inside dbus-run-session, on a session bus of its own
+# that ends with it. Scripts that do not call it see no session bus at all
+# (DBUS_SESSION_BUS_ADDRESS unset below), so no program of theirs meets
+# another test's bus or the desktop's.
+private_session_bus() {
+  if [ -z "${Z3_PRIVATE_BUS:-}" ]; then
+    Z3_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  fi
+}
+[ -n "${Z3_PRIVATE_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
+
 # private_runtime_dir: a private runtime folder (0700), removed at exit. The
 # single-instance lock and socket and the listener lock of the programs a
 # test starts live there, so tests run at the same time by this user never

@@ -76,7 +76,7 @@ grep -q '^z3ctl: no Zerrat Z3 found: looked for a HID device with vendor 0x18F8,
 
 for bad in 0 6 x "2 3"; do
   apply $bad
-  [ "$status" -eq 1 ] || fail "apply $bad: exit $status"
+  [ "$status" -eq 64 ] || fail "apply $bad: exit $status"
 done
 
 # Profile 2: translated codes, no report for code 8, code 19 repaired to 12

@@ -136,7 +136,7 @@ expect_host_input "DISPLAY=$DISPLAY" "--inject uinput" "host input: uinput: requ
 for options in "--inject" "--inject x11" "--inject=" "--inject auto extra" "--verbose"; do
   status=0
   "$z3ctl" devices $options >/dev/null 2>"$vm_dir/errors" || status=$?
-  [ "$status" -eq 1 ] || fail "devices $options: exit $status"
+  [ "$status" -eq 64 ] || fail "devices $options: exit $status"
   grep -qx 'usage: z3ctl devices \[--inject xtest|uinput|auto\]' "$vm_dir/errors" || fail "devices $options: no usage"
 done
 echo "z3ctl devices: ok"

@@ -184,7 +184,7 @@ listener=
 # and goes on with the other actions.
 status=0
 "$z3ctl" listen --inject wayland >/dev/null 2>"$vm_dir/usage" || status=$?
-[ "$status" -eq 1 ] || fail "listen --inject wayland: exit $status"
+[ "$status" -eq 64 ] || fail "listen --inject wayland: exit $status"
 grep -qx 'usage: z3ctl listen \[--inject xtest|uinput|auto\]' "$vm_dir/usage" || fail "no usage: $(cat "$vm_dir/usage")"
 if [ -e /dev/uinput ]; then
   echo "this machine has /dev/uinput: the uinput fallback is not tried"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each program links what it uses: z3ctl has no window, so no Qt Gui,
-# Widgets or Network (D-Bus it uses: `doctor` asks the session bus); the
-# virtual mouse's device side is in neither product program.
+# Widgets or Network (Qt D-Bus it needs: it drives the running program over
+# the session bus, and `doctor` asks the bus who is there); the virtual
+# mouse's device side is in neither product program.
 set -euo pipefail
 ctl=${Z3_CTL:?}
 gui=${Z3_GUI:?}

@@ -12,6 +12,10 @@ struct ApplyResult {
     int reportsSent = 0;
     std::string sendFailure; // empty when every report reached the mouse
     std::string saveFailure; // empty when config.ini was saved
+    // The same failures in a second voice (the bus and z3ctl speak English
+    // while the window speaks its own), when the session was given one.
+    std::string sendReason;
+    std::string saveReason;
 
     bool reachedMouse() const { return sendFailure.empty(); }
     bool saved() const { return saveFailure.empty(); }
@@ -23,6 +27,16 @@ struct ApplyResult {
         if (sendFailure.empty() || saveFailure.empty())
             return sendFailure + saveFailure;
         return sendFailure + "\n" + saveFailure;
+    }
+
+    // The failures in the second voice, or description() without one.
+    std::string reason() const
+    {
+        if (sendReason.empty() && saveReason.empty())
+            return description();
+        if (sendReason.empty() || saveReason.empty())
+            return sendReason + saveReason;
+        return sendReason + "\n" + saveReason;
     }
 };
 

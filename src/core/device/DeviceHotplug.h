@@ -20,6 +20,10 @@ bool matchesSavedPath(std::string_view path, std::string_view savedPath);
 // - removal: presence cleared, then the window closes (tray icon first),
 //   which ends the program;
 // - anything else, or another device: nothing.
+// A resident program (in the tray at login) outlives the mouse instead: a
+// removal only clears presence, any arrival while absent looks for the
+// mouse again (a replugged mouse may get another device path), and the
+// owner hears of both through `presenceChanged`.
 class DeviceHotplug {
 public:
     DeviceHotplug(const DeviceLink& link, ConfigModel& model, ProgramUi& ui, std::function<bool()> rediscover)
@@ -31,11 +35,19 @@ public:
 
     void onDeviceChange(const HotplugEvent& event);
 
+    // Makes the program resident: see above. `presenceChanged` is called
+    // with the new presence after a removal and after a successful arrival.
+    void setResident(std::function<void(bool present)> presenceChanged)
+    {
+        m_presenceChanged = std::move(presenceChanged);
+    }
+
 private:
     const DeviceLink& m_link;
     ConfigModel& m_model;
     ProgramUi& m_ui;
     std::function<bool()> m_rediscover;
+    std::function<void(bool)> m_presenceChanged; // set when resident
 };
 
 } // namespace z3

@@ -17,12 +17,13 @@ constexpr int kAltKeyUps = 6;
 } // namespace
 
 DeviceSession::DeviceSession(ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui,
-    PromptBlinkThread& promptBlink, const DeviceTexts& texts)
+    PromptBlinkThread& promptBlink, const DeviceTexts& texts, const DeviceTexts* reasonTexts)
     : m_model(model)
     , m_link(link)
     , m_store(store)
     , m_ui(ui)
     , m_texts(texts)
+    , m_reasonTexts(reasonTexts)
     , m_promptBlink(promptBlink)
 { }
 
@@ -40,8 +41,18 @@ void DeviceSession::send(const FeatureReport& report, ApplyResult& result)
     report.encode(bytes);
     if (const HidStatus status = m_link.sendFeatureReport(bytes); status)
         ++result.reportsSent;
-    else
+    else {
         result.sendFailure = sendFailureText(report, m_link, status.error, m_texts);
+        if (m_reasonTexts != nullptr)
+            result.sendReason = sendFailureText(report, m_link, status.error, *m_reasonTexts);
+    }
+}
+
+void DeviceSession::recordSaveFailure(ApplyResult& result)
+{
+    result.saveFailure = m_store.saveFailureText(m_texts.saveFailure);
+    if (m_reasonTexts != nullptr)
+        result.saveReason = m_store.saveFailureText(m_reasonTexts->saveFailure);
 }
 
 void DeviceSession::sendDpiLed(ApplyResult& result)
@@ -110,7 +121,7 @@ ApplyResult DeviceSession::applyLocked()
     // What the mouse did not receive is not recorded as applied.
     const auto applied = result.reachedMouse() ? ConfigStore::Applied::Yes : ConfigStore::Applied::No;
     if (!m_store.recordApply(atStart, m_model, applied))
-        result.saveFailure = m_store.saveFailureText(m_texts.saveFailure);
+        recordSaveFailure(result);
     tellUser(result);
     return result;
 }
@@ -131,15 +142,47 @@ void DeviceSession::closeProgram(HostInput& input)
 int32_t DeviceSession::stepDpi(ButtonDpiAction action)
 {
     std::lock_guard lock(m_lock);
-    const int32_t level = nextDpiLevel(m_model, action);
+    storeLevelLocked(nextDpiLevel(m_model, action));
+    return m_model.dpiLevel;
+}
+
+ApplyResult DeviceSession::stepDpiLevel(ButtonDpiAction action)
+{
+    std::lock_guard lock(m_lock);
+    return storeLevelLocked(nextDpiLevel(m_model, action));
+}
+
+ApplyResult DeviceSession::setDpiLevel(int32_t level)
+{
+    std::lock_guard lock(m_lock);
+    return storeLevelLocked(level);
+}
+
+ApplyResult DeviceSession::storeLevelLocked(int32_t level)
+{
     m_model.dpiLevel = level;
     ApplyResult result;
     sendDpiLed(result);
     m_ui.requestRepaint();
     if (!m_store.storeDpiLevel(m_model, m_model.profileIndex))
-        result.saveFailure = m_store.saveFailureText(m_texts.saveFailure);
+        recordSaveFailure(result);
     tellUser(result);
-    return level;
+    return result;
+}
+
+std::optional<ApplyResult> DeviceSession::switchToProfile(int32_t number)
+{
+    std::lock_guard lock(m_lock);
+    // Tried on a copy first: an unreadable file must not leave the model
+    // holding an all-zero profile (no left click once applied).
+    ConfigModel trial = m_model;
+    if (!readProblemText(m_store.path(), m_store.loadProfile(trial, number)).empty())
+        return std::nullopt;
+    m_model.profileIndex = number;
+    m_store.loadProfile(m_model, number);
+    ApplyResult result = applyLocked();
+    m_ui.requestRepaint();
+    return result;
 }
 
 int32_t DeviceSession::switchToNextProfile()

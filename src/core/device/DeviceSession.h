@@ -12,6 +12,7 @@
 #include "core/host/HostInput.h"
 
 #include <mutex>
+#include <optional>
 
 namespace z3 {
 
@@ -26,9 +27,12 @@ namespace z3 {
 // SharedValue), so the UI may edit while an operation runs.
 class DeviceSession {
 public:
-    // `texts` compose the failures an apply reports (ApplyResult).
+    // `texts` compose the failures an apply reports (ApplyResult);
+    // `reasonTexts`, when given, compose them a second time for callers that
+    // speak another voice (ApplyResult::reason()).
     DeviceSession(ConfigModel& model, DeviceLink& link, ConfigStore& store, ProgramUi& ui,
-        PromptBlinkThread& promptBlink, const DeviceTexts& texts = kWindowDeviceTexts);
+        PromptBlinkThread& promptBlink, const DeviceTexts& texts = kWindowDeviceTexts,
+        const DeviceTexts* reasonTexts = nullptr);
 
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
@@ -55,6 +59,17 @@ public:
     // stores DPI_LEVEL, also when the level did not change. Returns the new
     // level. A failed send or save tells the user as a failed apply does.
     int32_t stepDpi(ButtonDpiAction action);
+    // The same step, with what it achieved.
+    ApplyResult stepDpiLevel(ButtonDpiAction action);
+    // The DPI level `level` (0..3) made the active one, as a DPI button
+    // does: the report sent and DPI_LEVEL stored. The caller checks that
+    // the level is valid and its stage enabled.
+    ApplyResult setDpiLevel(int32_t level);
+
+    // Profile `number` (1..5) loaded and applied, as when the user picks it
+    // in the window and applies. When config.ini is there but cannot be
+    // read nothing changes and nothing is sent: returns nothing then.
+    std::optional<ApplyResult> switchToProfile(int32_t number);
 
     // The listener's profile switch: the next profile (after 5, or from an
     // invalid index, profile 1) is loaded and applied. Returns its index.
@@ -66,6 +81,8 @@ private:
     // the outcome in `result`.
     void send(const FeatureReport& report, ApplyResult& result);
     void sendDpiLed(ApplyResult& result);
+    ApplyResult storeLevelLocked(int32_t level);
+    void recordSaveFailure(ApplyResult& result);
     // Shows a failure unless one was shown since the last good apply.
     void tellUser(const ApplyResult& result);
 
@@ -74,6 +91,7 @@ private:
     ConfigStore& m_store;
     ProgramUi& m_ui;
     const DeviceTexts& m_texts;
+    const DeviceTexts* m_reasonTexts;
     PromptBlinkThread& m_promptBlink;
     std::mutex m_lock;
     bool m_failureShown = false; // guarded by m_lock

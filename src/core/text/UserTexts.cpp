@@ -118,4 +118,10 @@ std::string reportNotSent(const std::string& bytes, const std::string& problem)
     return "配置未发送到鼠标：报告 " + bytes + " 未发送：" + problem;
 }
 
+std::string changeNotice(int profile, int dpiStage, int dpi)
+{
+    return "配置 " + std::to_string(profile) + "  ·  DPI 第" + std::to_string(dpiStage) + "档 "
+        + std::to_string(dpi);
+}
+
 } // namespace z3::text

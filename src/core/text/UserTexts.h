@@ -46,6 +46,15 @@ inline constexpr std::string_view kListenerRunsElsewhere
 inline constexpr std::string_view kTrayShowWindow = "显示界面   ";
 inline constexpr std::string_view kTrayExit = "退出驱动";
 
+// The tray menu's switch for the change notices, off and on (the menu's
+// look draws no check box: the mark is in the text).
+inline constexpr std::string_view kTrayNotices = "变更通知";
+inline constexpr std::string_view kTrayNoticesOn = "变更通知 √";
+
+// The desktop notice of a profile or DPI change that the user did not make
+// in the window: the profile, the DPI stage and its DPI number.
+std::string changeNotice(int profile, int dpiStage, int dpi);
+
 // The window's system menu.
 inline constexpr std::string_view kSystemRestore = "还原(&R)";
 inline constexpr std::string_view kSystemMinimise = "最小化(&N)";

@@ -27,6 +27,13 @@ public:
     // present (the value the caller stores as its presence flag).
     bool discover();
     const DiscoveryResult& lastDiscovery() const { return m_lastDiscovery; }
+    // Outlives the mouse (DeviceHotplug::setResident).
+    void setResident(std::function<void(bool present)> presenceChanged)
+    {
+        m_hotplug.setResident(std::move(presenceChanged));
+        // The mouse may never have been found: the notifications start now.
+        m_watcher.registerForNotifications();
+    }
 
 private:
     DeviceLink& m_link;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <functional>
+#include <string_view>
 
 namespace z3 {
 
@@ -24,6 +26,21 @@ public:
     // top-left corner at `pos` (screen coordinates): Alt+Space on the
     // captionless main window.
     virtual void showSystemMenu(QPoint pos) = 0;
+
+    // The icon's tooltip: the program's name, then `line` when it is not
+    // empty (the mouse missing, the prompt to press a button).
+    virtual void setStatusLine(std::string_view /*line*/) { }
+
+    // An item that switches something on and off, above the exit item: its
+    // text (`offText`, or `onText` when on) is read from `isOn` each time the
+    // menu opens, and choosing it calls `set` with the other state.
+    struct Toggle {
+        std::string_view offText;
+        std::string_view onText;
+        std::function<bool()> isOn;
+        std::function<void(bool)> set;
+    };
+    virtual void addToggle(Toggle) { }
 };
 
 } // namespace z3

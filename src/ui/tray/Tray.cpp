@@ -6,6 +6,7 @@
 #include "ui/main/MainWindowContext.h"
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
@@ -25,6 +26,7 @@ Tray::Tray(QWidget& window, Actions actions)
     : m_window(&window)
     , m_actions(std::move(actions))
     , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram})
+    , m_toolTip(kMainWindowTitle)
 {
     // The menu's commands run after it has closed (queued): the close
     // sequence must not destroy what the menu is still using.
@@ -56,7 +58,7 @@ QSystemTrayIcon& Tray::icon()
     if (m_icon == nullptr) {
         m_icon = new QSystemTrayIcon(this);
         m_icon->setIcon(applicationIcon());
-        m_icon->setToolTip(kMainWindowTitle);
+        m_icon->setToolTip(m_toolTip);
         connect(m_icon, &QSystemTrayIcon::activated, this, &Tray::onActivated);
     }
     return *m_icon;
@@ -96,6 +98,25 @@ void Tray::removeTrayIcon()
 void Tray::showSystemMenu(QPoint pos)
 {
     m_systemMenu.popup(pos);
+}
+
+void Tray::setStatusLine(std::string_view line)
+{
+    m_toolTip = line.empty() ? kMainWindowTitle : kMainWindowTitle + QLatin1Char('\n') + qText(line);
+    if (m_icon != nullptr)
+        m_icon->setToolTip(m_toolTip);
+}
+
+void Tray::addToggle(Toggle toggle)
+{
+    auto* action = new QAction(&m_trayMenu);
+    const auto refresh
+        = [action, toggle] { action->setText(qText(toggle.isOn() ? toggle.onText : toggle.offText)); };
+    refresh();
+    m_trayMenu.insertAction(m_trayMenu.actions().constLast(), action);
+    connect(&m_trayMenu, &QMenu::aboutToShow, action, refresh);
+    connect(
+        action, &QAction::triggered, this, [toggle] { toggle.set(!toggle.isOn()); }, Qt::QueuedConnection);
 }
 
 void Tray::onActivated(QSystemTrayIcon::ActivationReason reason)

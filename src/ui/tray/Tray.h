@@ -43,6 +43,9 @@ public:
     void hideToTray() override;
     void removeTrayIcon() override;
     void showSystemMenu(QPoint pos) override;
+    void setStatusLine(std::string_view line) override;
+    void addToggle(Toggle toggle) override;
+    QString toolTip() const { return m_toolTip; }
 
     // The icon's mouse actions, as the tray host reports them.
     void onActivated(QSystemTrayIcon::ActivationReason reason);
@@ -73,6 +76,7 @@ private:
     bool m_iconWanted = false;
     bool m_trayHostSeen = false;
     QTimer m_trayHostPoll;
+    QString m_toolTip;
 };
 
 // The tray of the main window described by `context`.

@@ -86,6 +86,41 @@ TEST(DeviceHotplug, ActsOnlyOnTheSavedDevice)
     }
 }
 
+// A resident program outlives the mouse: a removal only clears presence,
+// and any arrival while absent looks again (a replugged mouse may have
+// another path); the owner hears of each change of presence.
+TEST(DeviceHotplug, AResidentProgramWaitsForTheMouseInsteadOfClosing)
+{
+    using Type = HotplugEvent::Type;
+    struct Case {
+        const char* name;
+        HotplugEvent event;
+        bool presentBefore;
+        bool discoveryResult;
+        const char* calls;
+        bool presentAfter;
+    };
+    const Case cases[] = {
+        {"removal", {Type::Removal, "/dev/hidraw3"}, true, true, "presence 0;", false},
+        {"removal of another device", {Type::Removal, "/dev/hidraw4"}, true, true, "", true},
+        {"removal while absent", {Type::Removal, "/dev/hidraw3"}, false, true, "", false},
+        {"arrival at another path", {Type::Arrival, "/dev/hidraw7"}, false, true, "discover;presence 1;",
+            true},
+        {"arrival of something else", {Type::Arrival, "/dev/hidraw7"}, false, false, "discover;", false},
+        {"arrival while present", {Type::Arrival, "/dev/hidraw3"}, true, true, "", true},
+    };
+    for (const auto& c : cases) {
+        DeviceLink link;
+        link.setDevicePath("/dev/hidraw3");
+        RecordingHost host(c.presentBefore, c.discoveryResult);
+        DeviceHotplug hotplug = host.hotplug(link);
+        hotplug.setResident([&host](bool present) { host.calls += present ? "presence 1;" : "presence 0;"; });
+        hotplug.onDeviceChange(c.event);
+        EXPECT_EQ(host.calls, c.calls) << c.name;
+        EXPECT_EQ(host.model.devicePresent, c.presentAfter) << c.name;
+    }
+}
+
 TEST(DeviceHotplug, NothingMatchesBeforeAnyDiscovery)
 {
     DeviceLink link;
