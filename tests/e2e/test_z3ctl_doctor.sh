@@ -4,10 +4,8 @@
 # notification server's and the program's bus names, an X11 tray (trayer),
 # autostart, the single-instance lock, the real program, no bus at all. One
 # tagged line per check; exit 0 unless a check failed.
-if [ -z "${Z3_DOCTOR_BUS:-}" ]; then
-  Z3_DOCTOR_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+private_session_bus "$@"
 private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/tray_lib.sh"
