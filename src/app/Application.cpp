@@ -40,7 +40,8 @@ Application::Application(AppPaths paths)
 Application::~Application()
 {
     // The workers read the link and the model: stop them before the window
-    // and the services go.
+    // and the services go. The focus switches go first: they use the window.
+    m_appProfiles.reset();
     m_services.stopWorkers();
 }
 
@@ -71,6 +72,7 @@ void Application::installPlugins()
     m_tray = tray.get();
     m_window->setTray(std::move(tray));
     m_window->setMacroPage(createMacroPage(context()));
+    m_appProfiles = std::make_unique<AppProfiles>(context(), m_commands, [this] { return m_window->busy(); });
 }
 
 void Application::startWorkers()
@@ -132,6 +134,7 @@ bool Application::start()
     });
     if (m_listenerLock->heldElsewhere())
         m_ui.postMessage(text::kListenerRunsElsewhere);
+    m_appProfiles->start();
     return true;
 }
 

@@ -114,6 +114,13 @@ X11FocusSource::X11FocusSource(xcb_connection_t* connection, uint32_t root)
     xcb_flush(m_connection);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    m_nothingFocused = new QTimer(this);
+    m_nothingFocused->setSingleShot(true);
+    m_nothingFocused->setInterval(kNothingFocusedGraceMs);
+    connect(m_nothingFocused, &QTimer::timeout, this, [this] {
+        if (m_state == State::Running && m_observer)
+            m_observer(std::nullopt);
+    });
 }
 
 X11FocusSource::~X11FocusSource()
@@ -137,6 +144,7 @@ void X11FocusSource::setObserver(Observer observer)
 void X11FocusSource::lost()
 {
     m_state = State::Gone;
+    m_nothingFocused->stop();
     m_notifier->setEnabled(false);
 }
 
@@ -172,6 +180,11 @@ void X11FocusSource::readActiveWindow(bool force)
         return;
     m_active = active;
     m_reported = true;
+    if (active == XCB_NONE && !force) {
+        m_nothingFocused->start();
+        return;
+    }
+    m_nothingFocused->stop();
     if (m_observer)
         m_observer(active == XCB_NONE ? std::nullopt : describe(active));
 }

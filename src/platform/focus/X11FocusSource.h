@@ -6,6 +6,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 struct xcb_connection_t;
 
 namespace z3 {
@@ -15,6 +16,11 @@ namespace z3 {
 // an own connection to the X server, no polling). The connection is to the
 // server, so a window manager that restarts is survived; while none runs the
 // last focus stands. A server that goes away leaves the state Gone.
+//
+// Window managers pass through "no active window" while the focus moves
+// from one window to another (openbox does), so "nothing focused" is only
+// reported once it has held for kNothingFocusedGrace; a window that gets
+// the focus meanwhile is reported alone, without a detour to the default.
 // UI thread.
 class X11FocusSource final : public QObject, public FocusSource {
 public:
@@ -22,6 +28,8 @@ public:
     // answers.
     static std::unique_ptr<X11FocusSource> create(const char* display = nullptr);
     ~X11FocusSource() override;
+
+    static constexpr int kNothingFocusedGraceMs = 100;
 
     std::string name() const override { return "x11"; }
     State state() const override { return m_state; }
@@ -44,6 +52,7 @@ private:
     uint32_t m_root;
     std::unique_ptr<Atoms> m_atoms;
     QSocketNotifier* m_notifier = nullptr;
+    QTimer* m_nothingFocused = nullptr;
     Observer m_observer;
     State m_state = State::Running;
     uint32_t m_active = 0;
