@@ -104,3 +104,15 @@ xdotool windowactivate --sync "$alpha2" 2>/dev/null
 focus_gives "xdotool windowactivate --sync $beta" 3
 [ "$(report_count)" -eq $((n + 8)) ] || { reports | tail -n +$((n + 1)); fail "own window or current profile sent reports"; }
 echo "own window and current profile send nothing: ok"
+
+# A window manager that ends and starts again: the focus is still followed.
+kill "$wm"; wait "$wm" 2>/dev/null || true
+# Its announcement stays behind on the root window: removed, so that the new
+# one's shows when it is ready.
+xprop -root -remove _NET_SUPPORTING_WM_CHECK
+HOME="$app_dir" openbox --sm-disable >>"$app_dir/openbox.log" 2>&1 &
+wm=$!
+wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 10 || fail "openbox did not start again"
+focus_gives "xdotool windowactivate --sync $alpha 2>/dev/null" 2
+kill -0 "$app" || fail "the program ended with the window manager"
+echo "a window manager restart is survived: ok"
