@@ -3,6 +3,7 @@
 #include "CtlCommand.h"
 #include "DevicesCommand.h"
 #include "ListenCommand.h"
+#include "RulesCommand.h"
 #include "core/device/MouseIds.h"
 
 #include <array>
@@ -25,6 +26,11 @@ std::span<const CtlCommand> ctlCommands()
             "[--inject xtest|uinput|auto]  apply, then perform the host actions until SIGINT/SIGTERM",
             runListen, DataFolder::Used},
         CtlCommand{"autostart", "on|off|status  start the configurator in the tray at login", runAutostart},
+        CtlCommand{"rules",
+            "list|add APP N|remove APP|default N|stay|on|off  the profile each application gets when it has "
+            "the "
+            "focus",
+            runRules, DataFolder::Used},
     };
     return kCommands;
 }

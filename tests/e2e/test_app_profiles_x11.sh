@@ -36,8 +36,15 @@ profile() { # N WHEEL DPI_LEVEL
   printf 'DPI_SET1=1\nDPI_SET2=4\nDPI_SET_EN1=1\nDPI_SET_EN2=1\nLED_STATUS=0\n'
 }
 { printf '[Init]\nCurConfig=1\n'; profile 1 0 0; profile 2 1 0; profile 3 0 1; } >"$app_dir/config.ini"
-# Rules by WM_CLASS instance and by class (in another case), default 1.
-printf '[AppProfiles]\nEnabled=1\nDefault=1\n[AppProfileRules]\nalpha=2\nbeta=3\n' >"$app_dir/settings.ini"
+# Rules by WM_CLASS instance and by class (in another case), default 1,
+# written by z3ctl, which names the backend the program will use here.
+for change in "add alpha 2" "add beta 3" "default 1"; do
+  "$app_dir/z3ctl" rules $change || fail "z3ctl rules $change"
+done
+[ "$("$app_dir/z3ctl" rules list)" = "alpha 2
+beta 3
+default 1
+backend x11" ] || fail "z3ctl rules list: $("$app_dir/z3ctl" rules list)"
 
 start_mouse "$mouse_name"
 start_window_app
