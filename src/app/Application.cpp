@@ -4,6 +4,7 @@
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
 #include "platform/input/HostInputFactory.h"
+#include "ui/apprules/AppProfilesDialog.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/popups/FunctionMenu.h"
@@ -61,6 +62,11 @@ MainWindowContext Application::context()
         .repaintWindow = [this] { m_window->update(); },
         .restoreWindow = [this] { m_window->restore(); },
         .closeProgram = [this] { closeProgram(); },
+        .openAppProfiles =
+            [this] {
+                if (m_appProfiles)
+                    openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
+            },
     };
 }
 
@@ -72,7 +78,9 @@ void Application::installPlugins()
     m_tray = tray.get();
     m_window->setTray(std::move(tray));
     m_window->setMacroPage(createMacroPage(context()));
-    m_appProfiles = std::make_unique<AppProfiles>(context(), m_commands, [this] { return m_window->busy(); });
+    m_appProfiles = std::make_unique<AppProfiles>(
+        AppProfiles::Services{m_services.files(), m_services.paths().settingsIni(), m_services.model(),
+            m_commands, m_ui, [this] { m_window->update(); }, [this] { return m_window->busy(); }});
 }
 
 void Application::startWorkers()

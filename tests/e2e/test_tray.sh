@@ -71,7 +71,7 @@ for region in 13 2; do
   echo "region $region: hidden, docked, restored"
 done
 
-# The right-click menu: at the pointer, both items, the owner-drawn look.
+# The right-click menu: at the pointer, its three items, the owner-drawn look.
 click_region 13
 wait_for icon_shown 10 || fail "no icon"
 read -r ix iy iw ih <<<"$(tray_icon)"
@@ -79,11 +79,11 @@ px=$((ix + iw / 2)); py=$((iy + ih / 2))
 click_until "xdotool mousemove '$px' '$py' click 3" popup "no tray menu"
 read -r mx my mw mh <<<"$(popup)"
 [ "$mx $my" = "$px $py" ] || fail "menu at $mx,$my, pointer at $px,$py"
-# One-pixel frame, two 20-pixel items 56 pixels wide ("显示界面   ").
-[ "$mw $mh" = "58 42" ] || fail "menu is ${mw}x${mh}"
-# Over the second item, which takes the gradient.
-xdotool mousemove $((mx + 30)) $((my + 31))
-first=$((my + 1)); second=$((my + 21)); x=$((mx + 4))
+# One-pixel frame, three 20-pixel items 72 pixels wide ("应用程序配置...").
+[ "$mw $mh" = "74 62" ] || fail "menu is ${mw}x${mh}"
+# Over the last item ("退出驱动"), which takes the gradient.
+xdotool mousemove $((mx + 30)) $((my + 51))
+first=$((my + 1)); second=$((my + 41)); x=$((mx + 4))
 wait_for "import -window root '$shots/menu.png' && [ \"\$(pixel '$shots/menu.png' $x $((second + 1)))\" = '#0000FF' ]" 10 \
   || fail "no gradient under the pointer"
 shot="$shots/menu.png"

@@ -1,6 +1,5 @@
 #include "ui/apprules/AppProfiles.h"
 
-#include "core/app/AppPaths.h"
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
 #include "core/text/UserTexts.h"
@@ -32,12 +31,12 @@ ProfileFollower::OwnWindows ownWindows()
 
 } // namespace
 
-AppProfiles::AppProfiles(MainWindowContext context, MainCommands& commands, std::function<bool()> busy)
-    : m_context(std::move(context))
-    , m_busy(std::move(busy))
-    , m_settings(m_context.files, m_context.paths.settingsIni())
+AppProfiles::AppProfiles(Services services)
+    : m_messages(services.messages)
+    , m_busy(std::move(services.busy))
+    , m_settings(services.files, std::move(services.settingsPath))
     , m_store(m_settings)
-    , m_switcher(ownWindows(), m_context.model, commands, m_context.repaintWindow)
+    , m_switcher(ownWindows(), services.model, services.commands, std::move(services.repaintWindow))
     , m_focus(std::make_unique<UnsupportedFocusSource>())
 { }
 
@@ -46,18 +45,18 @@ AppProfiles::~AppProfiles()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void AppProfiles::start()
+void AppProfiles::start(std::unique_ptr<FocusSource> focus)
 {
     LoadedAppRules loaded = m_store.load();
     if (!loaded.problems.empty()) {
         std::vector<std::string> lines;
         for (const auto& problem : loaded.problems)
             lines.push_back(problem.line);
-        m_context.messages.postMessage(text::appRulesSkipped(m_store.path(), lines));
+        m_messages.postMessage(text::appRulesSkipped(m_store.path(), lines));
     }
     m_switcher.rulesChanged(std::move(loaded.rules));
 
-    m_focus = createFocusSource(QGuiApplication::platformName().toStdString());
+    m_focus = focus ? std::move(focus) : createFocusSource(QGuiApplication::platformName().toStdString());
     std::cerr << "zerrat-z3: application profiles: focus from " << m_focus->name() << std::endl;
     m_focus->setObserver([this](const std::optional<FocusedWindow>& window) {
         m_switcher.busyChanged(m_busy());
@@ -71,7 +70,7 @@ void AppProfiles::start()
 bool AppProfiles::changeRules(const AppRules& rules)
 {
     if (!m_store.save(rules)) {
-        m_context.messages.showMessage(text::saveFailure(m_store.path()));
+        m_messages.showMessage(text::saveFailure(m_store.path()));
         return false;
     }
     m_switcher.rulesChanged(rules);

@@ -4,13 +4,17 @@
 #include "core/apprules/FocusSource.h"
 #include "core/apprules/FocusSwitcher.h"
 #include "core/settings/ProgramSettings.h"
-#include "ui/main/MainWindowContext.h"
 
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace z3 {
+
+class FileSystem;
+class ProgramUi;
+struct ConfigModel;
 
 // The profile that follows the focused application, in the program: the
 // rules from the settings file, the desktop's focus backend (chosen once,
@@ -20,13 +24,22 @@ namespace z3 {
 // happens as soon as they end. UI thread only.
 class AppProfiles final : public QObject {
 public:
-    // `busy`: whether the program is busy now (MainWindow::busy).
-    AppProfiles(MainWindowContext context, MainCommands& commands, std::function<bool()> busy);
+    struct Services {
+        FileSystem& files;
+        std::string settingsPath; // the program's settings file (AppPaths::settingsIni)
+        ConfigModel& model;
+        MainCommands& commands; // the window's select and apply
+        ProgramUi& messages;
+        std::function<void()> repaintWindow;
+        std::function<bool()> busy; // whether the program is busy now (MainWindow::busy)
+    };
+
+    explicit AppProfiles(Services services);
     ~AppProfiles() override;
 
-    // Reads the rules (a bad line is told once), picks the backend for Qt's
-    // platform and starts following the focus.
-    void start();
+    // Reads the rules (a bad line is told once), takes `focus` or else the
+    // backend for Qt's platform, and starts following the focus.
+    void start(std::unique_ptr<FocusSource> focus = nullptr);
 
     const AppRules& rules() const { return m_switcher.rules(); }
     // Saves new rules and lets them take effect at once; false (and nothing
@@ -43,7 +56,7 @@ protected:
 private:
     void checkBusy();
 
-    MainWindowContext m_context;
+    ProgramUi& m_messages;
     std::function<bool()> m_busy;
     ProgramSettings m_settings;
     AppRulesStore m_store;
