@@ -173,9 +173,14 @@ void X11FocusSource::readEvents()
 
 void X11FocusSource::readActiveWindow(bool force)
 {
-    const auto active = readCardinal(m_connection, m_root, m_atoms->activeWindow).value_or(XCB_NONE);
+    const auto property = readCardinal(m_connection, m_root, m_atoms->activeWindow);
     if (xcb_connection_has_error(m_connection) != 0)
         return lost();
+    // No such property: no EWMH window manager says what has the focus, so
+    // nothing is known (which is not "nothing focused").
+    if (!property)
+        return;
+    const uint32_t active = *property;
     if (!force && m_reported && active == m_active)
         return;
     m_active = active;
