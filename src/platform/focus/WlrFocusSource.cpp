@@ -111,8 +111,6 @@ WlrFocusSource::WlrFocusSource(wl_display* display)
 {
     m_registry = wl_display_get_registry(m_display);
     wl_registry_add_listener(m_registry, &Listeners::kRegistry, this);
-    m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] { readEvents(); });
 }
 
 WlrFocusSource::~WlrFocusSource()
@@ -129,13 +127,20 @@ WlrFocusSource::~WlrFocusSource()
 void WlrFocusSource::setObserver(Observer observer)
 {
     m_observer = std::move(observer);
+    // Events are read from here on, on this thread's event loop (a program
+    // that only asks for the backend's name needs no loop).
+    if (m_notifier == nullptr) {
+        m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    }
     QTimer::singleShot(0, this, [this] { report(); });
 }
 
 void WlrFocusSource::lost()
 {
     m_state = State::Gone;
-    m_notifier->setEnabled(false);
+    if (m_notifier != nullptr)
+        m_notifier->setEnabled(false);
 }
 
 void WlrFocusSource::readEvents()

@@ -112,8 +112,6 @@ X11FocusSource::X11FocusSource(xcb_connection_t* connection, uint32_t root)
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(m_connection);
-    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] { readEvents(); });
     m_nothingFocused = new QTimer(this);
     m_nothingFocused->setSingleShot(true);
     m_nothingFocused->setInterval(kNothingFocusedGraceMs);
@@ -132,6 +130,12 @@ X11FocusSource::~X11FocusSource()
 void X11FocusSource::setObserver(Observer observer)
 {
     m_observer = std::move(observer);
+    // Events are read from here on, on this thread's event loop (a program
+    // that only asks for the backend's name needs no loop).
+    if (m_notifier == nullptr) {
+        m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    }
     QTimer::singleShot(0, this, [this] {
         if (m_state == State::Gone)
             return;
@@ -145,7 +149,8 @@ void X11FocusSource::lost()
 {
     m_state = State::Gone;
     m_nothingFocused->stop();
-    m_notifier->setEnabled(false);
+    if (m_notifier != nullptr)
+        m_notifier->setEnabled(false);
 }
 
 void X11FocusSource::readEvents()
