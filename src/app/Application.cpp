@@ -80,7 +80,11 @@ void Application::installPlugins()
     m_window->setMacroPage(createMacroPage(context()));
     m_appProfiles = std::make_unique<AppProfiles>(
         AppProfiles::Services{m_services.files(), m_services.paths().settingsIni(), m_services.model(),
-            m_commands, m_ui, [this] { m_window->update(); }, [this] { return m_window->busy(); }});
+            m_commands, m_ui, [this] { m_window->update(); },
+            // While config.ini could not be read at start the model holds
+            // no profile of the user's: nothing follows the focus until the
+            // user has applied (as nothing is sent on waking either).
+            [this] { return m_holdBack || m_window->busy(); }});
 }
 
 void Application::startWorkers()
