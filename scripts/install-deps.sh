@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libhidapi-dev libudev-dev libxtst-dev libx11-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build pkg-config g++ clang clang-format
   fonts-arphic-uming fonts-wqy-microhei xvfb xauth xdotool x11-utils x11-apps
-  xinput imagemagick trayer dbus hyperfine libwayland-dev openbox
+  xinput imagemagick trayer dbus hyperfine libwayland-dev openbox sway foot jq
 )
 if [ "${1-}" = package ]; then
   # dpkg-shlibdeps, dpkg-gencontrol, dpkg-deb; lintian; setpriv for the
