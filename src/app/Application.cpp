@@ -10,6 +10,7 @@
 #include "platform/input/HostInputFactory.h"
 #include "platform/text/QtText.h"
 #include "services/EnglishDeviceTexts.h"
+#include "ui/apprules/AppProfilesDialog.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/macro/MacroPage.h"
 #include "ui/popups/FunctionMenu.h"
@@ -103,7 +104,8 @@ Application::Application(AppPaths paths, Residency residency)
 Application::~Application()
 {
     // The workers read the link and the model: stop them before the window
-    // and the services go.
+    // and the services go. The focus switches go first: they use the window.
+    m_appProfiles.reset();
     m_services.stopWorkers();
     m_stateRelay->alive = false;
 }
@@ -124,6 +126,11 @@ MainWindowContext Application::context()
         .repaintWindow = [this] { m_window->update(); },
         .restoreWindow = [this] { m_window->restore(); },
         .closeProgram = [this] { closeProgram(); },
+        .openAppProfiles =
+            [this] {
+                if (m_appProfiles)
+                    openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
+            },
     };
 }
 
@@ -135,6 +142,13 @@ void Application::installPlugins()
     m_tray = tray.get();
     m_window->setTray(std::move(tray));
     m_window->setMacroPage(createMacroPage(context()));
+    m_appProfiles = std::make_unique<AppProfiles>(
+        AppProfiles::Services{m_services.files(), m_services.paths().settingsIni(), m_services.model(),
+            m_commands, m_ui, [this] { m_window->update(); },
+            // While config.ini could not be read at start the model holds
+            // no profile of the user's: nothing follows the focus until the
+            // user has applied (as nothing is sent on waking either).
+            [this] { return m_holdBack || m_window->busy(); }});
 }
 
 void Application::startWorkers()
@@ -213,6 +227,7 @@ bool Application::start()
         m_tray->addToggle({text::kTrayNotices, text::kTrayNoticesOn, [this] { return noticesOn(); },
             [this](bool on) { setNoticesOn(on); }});
     }
+    m_appProfiles->start();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/instance/ListenerLock.h"
 #include "platform/power/PowerEvents.h"
 #include "services/ProgramServices.h"
+#include "ui/apprules/AppProfiles.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowContext.h"
 #include "ui/main/WindowProgramUi.h"
@@ -107,6 +108,9 @@ private:
     MouseConnection m_connection;
     std::unique_ptr<PowerEvents> m_power;
     TrayPort* m_tray = nullptr; // owned by the window
+    // The profile that follows the focused application; started with the
+    // program, after the first apply.
+    std::unique_ptr<AppProfiles> m_appProfiles;
     // config.ini could not be read at start-up, and the user has not
     // applied since: the model holds no profile of the user's, so waking
     // from sleep sends nothing either. UI thread.

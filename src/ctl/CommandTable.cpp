@@ -5,6 +5,7 @@
 #include "DoctorCommand.h"
 #include "ListenCommand.h"
 #include "MouseCommands.h"
+#include "RulesCommand.h"
 #include "WatchCommand.h"
 #include "core/device/MouseIds.h"
 
@@ -43,6 +44,11 @@ std::span<const CtlCommand> ctlCommands()
             " check the mouse's access, uinput, the session, tray, notices and autostart (exit 0 "
             "all fine, 1 something to fix)",
             runDoctor},
+        CtlCommand{"rules",
+            "list|add APP N|remove APP|default N|stay|on|off  the profile each application gets when it has "
+            "the "
+            "focus",
+            runRules, DataFolder::Used},
     };
     return kCommands;
 }

@@ -221,5 +221,31 @@ TEST_F(TrayTest, MinimiseDoesNotHideToTheTrayCloseAndRestoreRunTheirActions)
     EXPECT_EQ(closes, 1);
 }
 
+TEST(TrayAppProfilesTest, BothMenusOfferTheDialogWhenTheProgramHasIt)
+{
+    QWidget window;
+    int opened = 0;
+    Tray tray{window, {[] {}, [] {}, [&] { ++opened; }}};
+    QStringList trayTexts;
+    for (QAction* action : tray.trayMenu().actions())
+        trayTexts << action->text();
+    const QString entry = QStringLiteral("应用程序配置...");
+    EXPECT_EQ(trayTexts, (QStringList{Tray::kShowText, entry, Tray::kExitText}));
+
+    // In the system menu after Close, so About stays the last entry.
+    const auto system = tray.systemMenu().menu().actions();
+    ASSERT_EQ(system.size(), 6);
+    EXPECT_EQ(system[3]->text(), entry);
+    EXPECT_TRUE(system[4]->isSeparator());
+    EXPECT_EQ(system[5]->data().toUInt(), system_command::kAbout);
+
+    // Queued, as every menu command: it runs once the menu has closed.
+    tray.trayMenu().actions()[1]->trigger();
+    system[3]->trigger();
+    EXPECT_EQ(opened, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 2);
+}
+
 } // namespace
 } // namespace z3

@@ -194,6 +194,47 @@ std::vector<std::string> ProfileFile::keys(std::string_view section) const
     return names;
 }
 
+std::vector<ProfileFile::Entry> ProfileFile::entries(std::string_view section) const
+{
+    std::vector<Entry> found;
+    Position where;
+    if (!findSection(section, where))
+        return found;
+    std::string_view name;
+    std::string_view value;
+    for (size_t i = where.header + 1; i < where.end; ++i) {
+        if (keyValue(m_lines[i].text, name, value) && !name.empty())
+            found.push_back({std::string(name), std::string(unquote(value))});
+    }
+    return found;
+}
+
+size_t ProfileFile::removeKeys(
+    std::string_view section, const std::function<bool(std::string_view key)>& drop)
+{
+    Position where;
+    if (!findSection(section, where))
+        return 0;
+    std::string_view name;
+    std::string_view value;
+    // One call per key line, in file order (callers may count lines).
+    std::vector<bool> dropped(m_lines.size(), false);
+    size_t removed = 0;
+    for (size_t i = where.header + 1; i < where.end; ++i) {
+        if (keyValue(m_lines[i].text, name, value) && !name.empty() && drop(name)) {
+            dropped[i] = true;
+            ++removed;
+        }
+    }
+    std::vector<Line> kept;
+    kept.reserve(m_lines.size() - removed);
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (!dropped[i])
+            kept.push_back(std::move(m_lines[i]));
+    m_lines = std::move(kept);
+    return removed;
+}
+
 std::string ProfileFile::newLineEnding() const
 {
     for (const auto& line : m_lines) {

@@ -3,6 +3,7 @@
 #include "core/io/FileSystem.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,19 @@ public:
 
     // Keys of a section in file order (first occurrence of each).
     std::vector<std::string> keys(std::string_view section) const;
+
+    // Every "key=value" line of a section in file order, duplicates
+    // included, values as read() gives them (uncut): one pass, for lists.
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    std::vector<Entry> entries(std::string_view section) const;
+
+    // Removes the key lines of `section` for which `drop(key)` is true (asked
+    // once per key line, in file order); other lines stay. Returns how many
+    // went.
+    size_t removeKeys(std::string_view section, const std::function<bool(std::string_view key)>& drop);
 
     // Sets `key` in `section` to `value` (see the rules above).
     void write(std::string_view section, std::string_view key, std::string_view value);

@@ -35,6 +35,24 @@ std::string saveFailure(const std::string& path)
     return "无法保存 " + path + "：请检查该文件夹是否存在、可写，磁盘是否已满";
 }
 
+std::string appProfileName(int profile)
+{
+    return "配置 " + std::to_string(profile);
+}
+
+std::string appProfilesBackend(std::string_view name)
+{
+    return "当前窗口来自：" + std::string(name);
+}
+
+std::string appRulesSkipped(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string text = path + " 中的以下应用程序配置规则无效，已忽略：";
+    for (const auto& line : lines)
+        text += "\n" + line;
+    return text;
+}
+
 std::string importUnreadable(const std::string& path)
 {
     return "无法读取 " + path + "：请检查该文件是否存在、可读。配置未更改。";

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every text the program shows its user, in one table: the window's and the
 // menus' texts, the fixed message-box texts (byte for byte as users and
@@ -91,6 +92,25 @@ inline constexpr std::string_view kMacroFileFilter = "All Files(*.dat)";
 
 // A file (config.ini, Macro.dat, an exported file) could not be saved.
 std::string saveFailure(const std::string& path);
+
+// Application profiles: the menu entry, the dialog, and the rule lines of the
+// settings file that were skipped on reading (`lines` as read, cut).
+inline constexpr std::string_view kAppProfilesMenu = "应用程序配置...";
+inline constexpr std::string_view kAppProfilesTitle = "应用程序配置";
+inline constexpr std::string_view kAppProfilesEnabled = "根据当前窗口的应用程序自动切换配置(&A)";
+inline constexpr std::string_view kAppProfilesApp = "应用程序";
+inline constexpr std::string_view kAppProfilesProfile = "配置";
+inline constexpr std::string_view kAppProfilesDefault = "其他应用程序或桌面(&D)：";
+inline constexpr std::string_view kAppProfilesStay = "保持当前配置";
+inline constexpr std::string_view kAppProfilesNewApp = "应用程序标识(&I)：";
+inline constexpr std::string_view kAppProfilesAdd = "添加(&N)";
+inline constexpr std::string_view kAppProfilesRemove = "删除(&R)";
+inline constexpr std::string_view kAppProfilesOpenWindows = "打开的窗口(&W)：";
+inline constexpr std::string_view kAppProfilesClose = "关闭(&C)";
+inline constexpr std::string_view kAppProfilesUnsupported = "此桌面不支持跟踪当前窗口，不会自动切换配置。";
+std::string appProfileName(int profile);
+std::string appProfilesBackend(std::string_view name);
+std::string appRulesSkipped(const std::string& path, const std::vector<std::string>& lines);
 
 // The question before a reset, which replaces every profile and the macros.
 inline constexpr std::string_view kResetQuestion

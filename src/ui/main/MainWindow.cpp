@@ -118,6 +118,13 @@ void MainWindow::setFileChooser(std::unique_ptr<FileChooser> chooser)
     m_fileChooser = std::move(chooser);
 }
 
+bool MainWindow::busy() const
+{
+    const bool recording = m_macroPage != nullptr && m_macroPage->commands().paintState().recording;
+    return recording || QApplication::activePopupWidget() != nullptr
+        || QApplication::activeModalWidget() != nullptr;
+}
+
 void MainWindow::restore()
 {
     // A window unmapped behind Qt's back (iconified by the window manager,

@@ -84,6 +84,10 @@ public:
     // prompt blink: the status line and the prompt's button).
     void requestRepaint();
 
+    // A macro is being recorded, or one of the program's popups or modal
+    // dialogs is open: what follows the focus waits.
+    bool busy() const;
+
     // The picture the next paint puts on the screen (tests, benchmarks).
     const QImage& composeFrame();
 

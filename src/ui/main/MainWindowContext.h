@@ -32,6 +32,7 @@ struct MainWindowContext {
     std::function<void()> repaintWindow; // schedule a repaint of the whole main window
     std::function<void()> restoreWindow; // show the main window normal-sized and in front
     std::function<void()> closeProgram;  // the close sequence: ends the program
+    std::function<void()> openAppProfiles = {}; // the application profiles dialog (modal)
 };
 
 } // namespace z3

@@ -16,6 +16,9 @@ SystemMenu::SystemMenu(QWidget& window, Actions actions)
     addCommand(qText(text::kSystemRestore), system_command::kRestore);
     addCommand(qText(text::kSystemMinimise), system_command::kMinimise);
     addCommand(qText(text::kSystemClose), system_command::kClose);
+    if (m_actions.openAppProfiles)
+        connect(m_menu.addAction(qText(text::kAppProfilesMenu)), &QAction::triggered, this,
+            m_actions.openAppProfiles, Qt::QueuedConnection);
     m_menu.addSeparator();
     addCommand(kAboutText, system_command::kAbout);
 }

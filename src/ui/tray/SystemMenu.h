@@ -17,8 +17,9 @@ public:
     static const QString kAboutText;
 
     struct Actions {
-        std::function<void()> restore; // show the window normal-sized and in front
-        std::function<void()> close;   // the program's close sequence
+        std::function<void()> restore;              // show the window normal-sized and in front
+        std::function<void()> close;                // the program's close sequence
+        std::function<void()> openAppProfiles = {}; // an entry after close, when given
     };
 
     SystemMenu(QWidget& window, Actions actions);

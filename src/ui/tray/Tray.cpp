@@ -25,7 +25,7 @@ const QString Tray::kExitText = qText(text::kTrayExit);
 Tray::Tray(QWidget& window, Actions actions)
     : m_window(&window)
     , m_actions(std::move(actions))
-    , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram})
+    , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram, m_actions.openAppProfiles})
     , m_toolTip(kMainWindowTitle)
 {
     // The menu's commands run after it has closed (queued): the close
@@ -33,6 +33,9 @@ Tray::Tray(QWidget& window, Actions actions)
     m_trayMenu.setObjectName(QStringLiteral("Menu_Tray"));
     connect(
         m_trayMenu.addAction(kShowText), &QAction::triggered, this, &Tray::showWindow, Qt::QueuedConnection);
+    if (m_actions.openAppProfiles)
+        connect(m_trayMenu.addAction(qText(text::kAppProfilesMenu)), &QAction::triggered, this,
+            m_actions.openAppProfiles, Qt::QueuedConnection);
     connect(
         m_trayMenu.addAction(kExitText), &QAction::triggered, this,
         [this] {
@@ -163,7 +166,8 @@ void Tray::onTrayHostPoll()
 
 std::unique_ptr<TrayPort> createTray(const MainWindowContext& context)
 {
-    return std::make_unique<Tray>(context.window, Tray::Actions{context.restoreWindow, context.closeProgram});
+    return std::make_unique<Tray>(
+        context.window, Tray::Actions{context.restoreWindow, context.closeProgram, context.openAppProfiles});
 }
 
 } // namespace z3

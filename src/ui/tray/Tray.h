@@ -34,6 +34,9 @@ public:
     struct Actions {
         std::function<void()> restoreWindow;
         std::function<void()> closeProgram;
+        // The application profiles dialog: an entry between the two of the
+        // tray menu and after Close in the system menu, when given.
+        std::function<void()> openAppProfiles = {};
     };
 
     Tray(QWidget& window, Actions actions);

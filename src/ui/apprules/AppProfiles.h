@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/apprules/AppRulesFile.h"
+#include "core/apprules/FocusSource.h"
+#include "core/apprules/FocusSwitcher.h"
+#include "core/settings/ProgramSettings.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace z3 {
+
+class FileSystem;
+class ProgramUi;
+struct ConfigModel;
+
+// The profile that follows the focused application, in the program: the
+// rules from the settings file, the desktop's focus backend (chosen once,
+// at start) and the switcher that selects and applies as the window's
+// buttons do. The program's busy spells (a recording, a popup or dialog)
+// are watched through the application's events, so a switch that waited
+// happens as soon as they end. UI thread only.
+class AppProfiles final : public QObject {
+public:
+    struct Services {
+        FileSystem& files;
+        std::string settingsPath; // the program's settings file (AppPaths::settingsIni)
+        ConfigModel& model;
+        MainCommands& commands; // the window's select and apply
+        ProgramUi& messages;
+        std::function<void()> repaintWindow;
+        std::function<bool()> busy; // whether the program is busy now (MainWindow::busy)
+    };
+
+    explicit AppProfiles(Services services);
+    ~AppProfiles() override;
+
+    // Reads the rules (a bad line is told once), takes `focus` or else the
+    // backend for Qt's platform, and starts following the focus.
+    void start(std::unique_ptr<FocusSource> focus = nullptr);
+
+    const AppRules& rules() const { return m_switcher.rules(); }
+    // Saves new rules and lets them take effect at once; false (and nothing
+    // changed) when they could not be saved.
+    bool changeRules(const AppRules& rules);
+    const FocusSource& focus() const { return *m_focus; }
+    // The open windows of other programs, for choosing a rule's id.
+    std::vector<FocusedWindow> otherWindows() const;
+    const std::string& settingsPath() const { return m_settings.path(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void checkBusy();
+
+    ProgramUi& m_messages;
+    std::function<bool()> m_busy;
+    ProgramSettings m_settings;
+    AppRulesStore m_store;
+    FocusSwitcher m_switcher;
+    std::unique_ptr<FocusSource> m_focus;
+    bool m_checkQueued = false;
+};
+
+} // namespace z3
