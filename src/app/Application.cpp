@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "core/settings/OnceNotice.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
@@ -16,12 +17,18 @@ namespace z3 {
 Application::Application(AppPaths paths)
     : m_services({std::move(paths), m_ui,
         [this] {
-            // Said once, at the listener's start, when keys cannot reach
-            // every application.
+            // At the listener's start: the choice and any notice go to
+            // stderr in English for logs. When host keys cannot be sent at
+            // all the user is told once, in the window's language, with the
+            // fix; later starts only log it.
             return createListenerHostInput(InjectionMode::Auto,
                 {[](std::string_view line) { std::cerr << line << std::endl; },
-                    [this](std::string_view notice) { m_ui.postMessage(notice); }});
+                    [this](std::string_view) {
+                        if (OnceNotice(m_settings, "HostInput").take())
+                            m_ui.postMessage(text::kHostInputNotice);
+                    }});
         }})
+    , m_settings(m_services.files(), m_services.paths().settingsIni())
     , m_commands({m_services.model(), m_services.configStore(), m_services.macros(), m_services.files(),
           m_services.paths(), m_ui,
           [this] {

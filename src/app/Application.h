@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/AppPaths.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/ProgramCommands.h"
 #include "platform/hid/MouseConnection.h"
@@ -61,6 +62,8 @@ private:
 
     WindowProgramUi m_ui;
     ProgramServices m_services;
+    // The program's own settings (notices shown once); shared by threads.
+    ProgramSettings m_settings;
     std::unique_ptr<ListenerLock> m_listenerLock;
     SkinLayouts m_layouts;
     ProgramCommands m_commands;
