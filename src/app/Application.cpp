@@ -67,6 +67,7 @@ MainWindowContext Application::context()
         .repaintWindow = [this] { m_window->update(); },
         .restoreWindow = [this] { m_window->restore(); },
         .closeProgram = [this] { closeProgram(); },
+        .settings = &m_settings,
     };
 }
 
