@@ -131,3 +131,21 @@ wait_for "[ \"\$(main_origin)\" = '$((before_x + 60)) $((before_y + 50))' ]" 5 \
   || fail "dragging moved the window to $(main_origin), want $((before_x + 60)) $((before_y + 50))"
 expect_shows skin_main.ini 4 main_down.jpg
 echo "drag by the compositor's move: ok"
+
+# Hidden (no tray host runs), a second start brings the window back.
+move_to 80 40
+click_target() { local x y; read -r x y < <(region_centre skin_main.ini "$1"); move_to "$x" "$y"; pointer click; }
+click_target 13
+wait_for "[ -z \"\$(main_view)\" ]" 10 || fail "the window did not hide"
+timeout 10 "$app_dir/zerrat-z3" 2>/dev/null || fail "the second start failed"
+wait_for "[ -n \"\$(main_view)\" ]" 10 || fail "a second start did not bring the window back"
+kill -0 "$app" || fail "the first program ended"
+echo "second start: the first window back"
+
+# Removing the mouse ends the program.
+send "$mouse_name" unplug
+wait_for "! kill -0 $app" 10 || fail "the program still runs after the mouse was removed"
+wait "$app" 2>/dev/null || true
+app=
+[ -z "$(main_view)" ] || fail "a window outlived the program"
+echo "mouse removed: the program ended"
