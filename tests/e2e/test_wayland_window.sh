@@ -120,15 +120,25 @@ wait_for "[ \$(report_count) -ge $((before + 8)) ]" 10 || fail "a click on apply
 wait_for "[ \$(report_count) -gt $((before + 8)) ]" 3 && fail "a click outside the mask applied"
 echo "shape: a click outside the mask reaches nothing"
 
-# Dragged by the background: the compositor moves it with the pointer.
+# Dragged by the background: the compositor moves it with the pointer from
+# the drag's first step on (a real pointer's first step is a pixel or two).
 read -r before_x before_y _ < <(main_view)
 move_to 80 40
 pointer down
-pointer move $((before_x + 80 + 40)) $((before_y + 40 + 30))
-pointer move $((before_x + 80 + 60)) $((before_y + 40 + 50))
+pointer move $((before_x + 80 + 1)) $((before_y + 40))
+pointer move $((before_x + 80 + 41)) $((before_y + 40 + 30))
+pointer move $((before_x + 80 + 61)) $((before_y + 40 + 50))
 pointer up
 wait_for "[ \"\$(main_origin)\" = '$((before_x + 60)) $((before_y + 50))' ]" 5 \
   || fail "dragging moved the window to $(main_origin), want $((before_x + 60)) $((before_y + 50))"
+# A quick click on the background leaves no move behind: the window stays
+# put when the pointer moves on.
+read -r before_x before_y _ < <(main_view)
+move_to 80 40
+pointer click
+move_to 120 90
+move_to 80 40
+[ "$(main_origin)" = "$before_x $before_y" ] || fail "a click on the background left the window moving: $(main_origin)"
 expect_shows skin_main.ini 4 main_down.jpg
 echo "drag by the compositor's move: ok"
 

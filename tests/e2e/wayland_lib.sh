@@ -10,6 +10,8 @@
 # can enter), runs this script again as that user and ends with its status.
 # As another user the script goes on as that user. Either way the rest runs
 # inside its own session bus (dbus-run-session), which the tray host shares.
+# Files the run writes to $Z3_WAYLAND_OUT (when set) end up in the caller's
+# folder of that name.
 wayland_user=${Z3_WAYLAND_USER:-z3wayland}
 as_wayland_user() {
   [ -n "${Z3_WAYLAND_LANE:-}" ] && return 0
@@ -19,19 +21,27 @@ as_wayland_user() {
   id "$wayland_user" >/dev/null 2>&1 \
     || useradd --system --user-group --no-create-home --shell /usr/sbin/nologin "$wayland_user" \
     || fail "cannot make the test user $wayland_user"
-  local copy status=0
+  local copy status=0 script
+  script=$(realpath --relative-to="$Z3_SOURCE" "$0")
   copy=$(mktemp -d)
   chmod 755 "$copy"
-  mkdir -p "$copy/build" "$copy/source/tests" "$copy/source/scripts" "$copy/home"
-  cp -a "$Z3_BUILD/app" "$Z3_BUILD/bin" "$Z3_BUILD/test-skin" "$copy/build/"
+  mkdir -p "$copy/build" "$copy/source/tests" "$copy/home" "$copy/out"
+  cp -a "$Z3_BUILD/app" "$Z3_BUILD/bin" "$copy/build/"
+  [ -d "$Z3_BUILD/test-skin" ] && cp -a "$Z3_BUILD/test-skin" "$copy/build/"
   cp -a "$Z3_SOURCE/tests/e2e" "$copy/source/tests/"
-  cp -a "$Z3_SOURCE/scripts/xvfb.sh" "$copy/source/scripts/"
+  cp -a "$Z3_SOURCE/scripts" "$copy/source/"
   chown -R "$wayland_user:" "$copy"
   setpriv --reuid="$wayland_user" --regid="$wayland_user" --init-groups \
     env HOME="$copy/home" Z3_BUILD="$copy/build" Z3_SOURCE="$copy/source" Z3_WAYLAND_LANE=1 \
-    dbus-run-session -- bash "$copy/source/tests/e2e/$(basename "$0")" "$@" || status=$?
+    ${Z3_WAYLAND_OUT:+Z3_WAYLAND_OUT="$copy/out"} \
+    dbus-run-session -- bash "$copy/source/$script" "$@" || status=$?
   # Anything the user's run left behind ends with it.
   pkill -KILL -u "$wayland_user" 2>/dev/null || true
+  # What the run wrote for the caller (Z3_WAYLAND_OUT) goes back there.
+  if [ -n "${Z3_WAYLAND_OUT:-}" ]; then
+    mkdir -p "$Z3_WAYLAND_OUT"
+    cp -r "$copy/out/." "$Z3_WAYLAND_OUT/"
+  fi
   rm -rf "$copy"
   exit "$status"
 }
