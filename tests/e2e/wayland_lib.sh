@@ -30,6 +30,15 @@ as_wayland_user() {
   [ -d "$Z3_BUILD/test-skin" ] && cp -a "$Z3_BUILD/test-skin" "$copy/build/"
   cp -a "$Z3_SOURCE/tests/e2e" "$copy/source/tests/"
   cp -a "$Z3_SOURCE/scripts" "$copy/source/"
+  # Sanitizer suppression files named in the environment come along too.
+  local var value file
+  for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS; do
+    value=${!var-}
+    file=$(sed -n 's/.*suppressions=\([^: ]*\).*/\1/p' <<<"$value")
+    [ -n "$file" ] && [ -f "$file" ] || continue
+    cp "$file" "$copy/$var.supp"
+    export "$var=${value/suppressions=$file/suppressions=$copy/$var.supp}"
+  done
   chown -R "$wayland_user:" "$copy"
   setpriv --reuid="$wayland_user" --regid="$wayland_user" --init-groups \
     env HOME="$copy/home" Z3_BUILD="$copy/build" Z3_SOURCE="$copy/source" Z3_WAYLAND_LANE=1 \
