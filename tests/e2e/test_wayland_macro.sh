@@ -57,7 +57,9 @@ before=$(crop_sum skin_advance.ini MACRODISPLAY 2)
 click skin_main.ini BUTTONPOS 10
 wait_change skin_advance.ini MACRODISPLAY 2 "$before" || fail "the macro page did not open"
 click skin_advance.ini EDIT 4
-type_keys 107 14 14 14 14 14 14 14 14 # End, Backspace: the field held the current macro's name
+keyboard down 29 # Ctrl+A: the field holds the current macro's name
+type_keys 30
+keyboard up 29
 type_keys 17 38 # w l
 before=$(crop_sum skin_advance.ini MACRODISPLAY 1)
 click skin_advance.ini BUTTONPOS 2

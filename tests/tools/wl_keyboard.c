@@ -16,6 +16,8 @@ struct keyboard_state {
     struct zwp_virtual_keyboard_manager_v1* manager;
     struct wl_seat* seat;
     struct zwp_virtual_keyboard_v1* keyboard;
+    struct xkb_keymap* keymap;
+    struct xkb_state* xkb; // the modifiers the keys sent so far hold
 };
 
 static void on_global(
@@ -36,34 +38,44 @@ static void on_global_remove(void* data, struct wl_registry* registry, uint32_t 
 }
 static const struct wl_registry_listener registry_listener = {on_global, on_global_remove};
 
-// Uploads the "us" keymap through a sealed-size memory file.
-static int upload_keymap(struct zwp_virtual_keyboard_v1* keyboard)
+// Uploads the "us" keymap through a memory file and keeps it, with a state
+// that follows the keys sent, for the modifiers.
+static int upload_keymap(struct keyboard_state* state)
 {
     struct xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     struct xkb_rule_names names = {.rules = "evdev", .model = "pc105", .layout = "us"};
-    struct xkb_keymap* keymap
-        = context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : NULL;
-    char* text = keymap ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : NULL;
+    state->keymap = context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : NULL;
+    state->xkb = state->keymap ? xkb_state_new(state->keymap) : NULL;
+    char* text = state->xkb ? xkb_keymap_get_as_string(state->keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : NULL;
     int status = -1;
     if (text != NULL) {
         size_t size = strlen(text) + 1;
         int fd = memfd_create("z3-keymap", MFD_CLOEXEC);
         if (fd >= 0 && write(fd, text, size) == (ssize_t)size) {
-            zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, (uint32_t)size);
+            zwp_virtual_keyboard_v1_keymap(
+                state->keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, (uint32_t)size);
             status = 0;
         }
         if (fd >= 0)
             close(fd);
     }
     free(text);
-    xkb_keymap_unref(keymap);
     xkb_context_unref(context);
     return status;
 }
 
+// The key, then the modifiers it leaves held or locked, as a keyboard's
+// driver reports them.
 static void key(struct keyboard_state* state, long code, enum wl_keyboard_key_state pressed)
 {
     zwp_virtual_keyboard_v1_key(state->keyboard, wl_now_ms(), (uint32_t)code, pressed);
+    xkb_state_update_key(state->xkb, (xkb_keycode_t)code + 8,
+        pressed == WL_KEYBOARD_KEY_STATE_PRESSED ? XKB_KEY_DOWN : XKB_KEY_UP);
+    zwp_virtual_keyboard_v1_modifiers(state->keyboard,
+        xkb_state_serialize_mods(state->xkb, XKB_STATE_MODS_DEPRESSED),
+        xkb_state_serialize_mods(state->xkb, XKB_STATE_MODS_LATCHED),
+        xkb_state_serialize_mods(state->xkb, XKB_STATE_MODS_LOCKED),
+        xkb_state_serialize_layout(state->xkb, XKB_STATE_LAYOUT_EFFECTIVE));
 }
 
 static const char* run(void* data, int argc, char** argv)
@@ -101,7 +113,7 @@ int main(void)
         return 1;
     }
     state.keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(state.manager, state.seat);
-    if (upload_keymap(state.keyboard) != 0) {
+    if (upload_keymap(&state) != 0) {
         fprintf(stderr, "could not build the us keymap\n");
         return 1;
     }
@@ -112,5 +124,7 @@ int main(void)
     zwp_virtual_keyboard_v1_destroy(state.keyboard);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
+    xkb_state_unref(state.xkb);
+    xkb_keymap_unref(state.keymap);
     return status;
 }
