@@ -67,6 +67,7 @@ item_call() {
 
 start_sway "bar {" "  swaybar_command $XDG_RUNTIME_DIR/bar.sh" "  position top" "}"
 start_pointer
+start_keyboard
 start_mouse "$mouse_name"
 touch "$bar_gate"
 wait_for "bus --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered | grep -q 'boolean true'" 10 || fail "swaybar is no tray host"
@@ -100,23 +101,19 @@ wait_for "! icon_shown" 10 || fail "the icon stayed after the restore"
 stop_window_app
 echo "double click: window restored, icon gone"
 
-# The icon's menu, a small floating window: its first entry shows the
-# window, its second ends the program.
-# The compositor may still move the menu after it first shows: a click that
-# finds the menu still open is made again at its new place.
+# The icon's menu: its first entry shows the window, its second ends the
+# program.
+# menu_entry N: entry N of the open menu, a small floating window, chosen
+# with the keyboard, which the menu has (the compositor may still move the
+# menu after it first shows, so a click could land on the wrong entry).
 menu_open() { views | awk '$3 < 400' | grep -q .; }
 menu_entry() {
   local x y w h floating
-  for _ in 1 2 3; do
-    wait_for menu_open 10 || fail "no tray menu"
-    read -r x y w h floating < <(views | awk '$3 < 400')
-    [ "$floating" = 1 ] || fail "the tray menu is not a small floating window: $x $y $w $h $floating"
-    pointer move $((x + w / 2 - 1)) $((y + h * (2 * $1 - 1) / 4))
-    pointer move $((x + w / 2)) $((y + h * (2 * $1 - 1) / 4))
-    pointer click
-    wait_for "! menu_open" 3 && return 0
-  done
-  fail "the tray menu stayed open"
+  wait_for menu_open 10 || fail "no tray menu"
+  read -r x y w h floating < <(views | awk '$3 < 400')
+  [ "$floating" = 1 ] || fail "the tray menu is not a floating window: $x $y $w $h $floating"
+  for _ in $(seq "$1"); do keyboard key 108; done # Down
+  keyboard key 28 # Enter
 }
 expected_reports=$((expected_reports + 8))
 start_app --tray
