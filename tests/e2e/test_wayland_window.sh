@@ -154,6 +154,13 @@ timeout 10 "$app_dir/zerrat-z3" 2>/dev/null || status=$?
 [ "$status" -ne 124 ] || fail "the second start did not end"
 wait_for "[ -n \"\$(main_view)\" ]" 10 || fail "a second start did not bring the window back"
 kill -0 "$app" || fail "the first program ended"
+# Shown anew, it keeps its shape: the corner cut from the apply region is
+# not hovered.
+move_to 80 40
+move_to 308 68
+expect_shows skin_main.ini 3 main_normal.jpg
+hover_region skin_main.ini 3
+expect_shows skin_main.ini 3 main_over.jpg
 echo "second start: the first window back"
 
 # Removing the mouse ends the program.

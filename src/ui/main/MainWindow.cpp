@@ -193,23 +193,6 @@ void MainWindow::showEvent(QShowEvent* event)
     if (inside.x != frame.x() || inside.y != frame.y())
         move(pos() + QPoint(inside.x - frame.x(), inside.y - frame.y()));
     QWidget::showEvent(event);
-    // On Wayland the shape is the input region of the window's surface,
-    // which is made only after this event, anew at every show, and does not
-    // get a mask set before it: set the shape again once the surface is
-    // there, so that presses outside it pass through.
-    if (m_shape.isShaped() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        QMetaObject::invokeMethod(
-            this, [this] { reapplyShape(); }, Qt::QueuedConnection);
-}
-
-void MainWindow::reapplyShape()
-{
-    QWindow* handle = windowHandle();
-    if (handle == nullptr || !isVisible() || !m_shape.isShaped())
-        return;
-    // The platform window skips a mask equal to the one it last had.
-    handle->setMask(QRegion());
-    handle->setMask(m_shape.outline);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)

@@ -112,8 +112,6 @@ private:
     void repaintNow() override;
     void invalidate() override { update(); }
     void startDrag() override;
-    // The shape once more, for a Wayland surface made after it was set.
-    void reapplyShape();
     void minimise() override;
     void hideToTray() override;
     void closeMenus() override;
