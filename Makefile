@@ -19,7 +19,7 @@ build: deps
 # Only what the program needs to start (the program, z3ctl, the virtual
 # mouse, the skins and the default config.ini): a fresh clone shows the
 # window without first building the tests, benchmarks and install data.
-RUN_TARGETS = zerrat-z3 z3ctl z3-virtual-mouse skins
+RUN_TARGETS = zerrat-z3 z3ctl z3-virtual-mouse skins wl_pointer
 
 run: deps
 	cmake --preset release >/dev/null

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build pkg-config g++ clang clang-format
   fonts-arphic-uming fonts-wqy-microhei xvfb xauth xdotool x11-utils x11-apps
   xinput imagemagick trayer dbus hyperfine python3 at-spi2-core python3-pyatspi
-  libwayland-dev openbox sway foot jq
+  libwayland-dev libwayland-bin libxkbcommon-dev qt6-wayland dbus-daemon util-linux openbox sway foot grim jq
 )
 if [ "${1-}" = package ]; then
   # dpkg-shlibdeps, dpkg-gencontrol, dpkg-deb; lintian; setpriv for the

@@ -3,8 +3,9 @@
 # plugged in, a virtual one is started first; once the window is on the
 # screen, its buttons are pressed by writing commands to
 # build/virtual-mouse.in (see README.md). Without a display the program runs
-# on a private Xvfb, screenshots are saved to build/screenshots/ and
-# everything stops again.
+# on a private Xvfb, screenshots are saved to build/screenshots/ (and, where
+# sway is installed, Wayland ones from a headless sway beside them) and
+# everything stops again. On a Wayland desktop it runs natively there.
 # Z3_RUN_BUILD: the build folder to run from (default build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,7 +58,9 @@ hint_once_shown() {
   done
 }
 
-if [ -n "${DISPLAY:-}" ]; then
+if [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${DISPLAY:-}" ]; then
+  # On a Wayland desktop the program runs natively on it.
+  [ -n "${WAYLAND_DISPLAY:-}" ] && export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-wayland}
   Z3_REPORT_FIRST_PAINT=$(date +%s%N) "$app" 2> >(hint_once_shown) &
   app_pid=$!
   wait "$app_pid" || true
@@ -111,4 +114,12 @@ at skin_main.ini 9; xdotool click 1
 if [ -n "$virtual_pid" ]; then
   echo arm >&7
   shot 6-main-armed
+fi
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+# The same walk on a headless Wayland compositor, where sway is installed.
+if command -v sway >/dev/null && command -v grim >/dev/null && [ -x "$build/bin/z3-wl-pointer" ]; then
+  Z3_BUILD=$build Z3_SOURCE=$root Z3_WAYLAND_OUT=$shots bash "$root/scripts/wayland-screenshots.sh" \
+    || echo "the Wayland screenshots failed" >&2
 fi

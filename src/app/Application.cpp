@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/settings/OnceNotice.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
@@ -50,7 +51,12 @@ Application::Application(AppPaths paths, Residency residency)
                          if (startsWith(line, kHostInputLine))
                              m_services.setHostInputText(std::string(line.substr(kHostInputLine.size())));
                      },
-                        [this](std::string_view notice) { m_ui.postMessage(notice); }});
+                        [this](std::string_view) {
+                            // Told once, in the window's language, with the
+                            // fix; later starts only log it.
+                            if (OnceNotice(m_settings, "HostInput").take())
+                                m_ui.postMessage(text::kHostInputNotice);
+                        }});
             },
         // The mouse's own buttons changed the profile or the DPI stage: a
         // notice (on the UI thread, after the state is published).
@@ -67,6 +73,7 @@ Application::Application(AppPaths paths, Residency residency)
             },
         .deviceTexts = &kWindowDeviceTexts,
         .reasonTexts = &kEnglishDeviceTexts})
+    , m_settings(m_services.files(), m_services.paths().settingsIni())
     , m_commands({m_services.model(), m_services.configStore(), m_services.macros(), m_services.files(),
           m_services.paths(), m_ui,
           [this] {
@@ -78,7 +85,6 @@ Application::Application(AppPaths paths, Residency residency)
           QString::fromStdString(m_services.paths().skinsDirectory()), m_services.paths().dataDirectory()}))
     , m_connection(m_services.link(), m_services.model(), m_services.ui())
     , m_residency(residency)
-    , m_settings(m_services.files(), m_services.paths().settingsIni())
 {
     m_ui.attach(*m_window);
     m_window->setCloseHandler([this] { closeProgram(); });
@@ -131,6 +137,7 @@ MainWindowContext Application::context()
                 if (m_appProfiles)
                     openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
             },
+        .settings = &m_settings,
     };
 }
 

@@ -101,6 +101,9 @@ private:
 
     WindowProgramUi m_ui;
     ProgramServices m_services;
+    // The program's own settings (the notices' switch, notices told once);
+    // shared by threads.
+    ProgramSettings m_settings;
     std::unique_ptr<ListenerLock> m_listenerLock;
     SkinLayouts m_layouts;
     ProgramCommands m_commands;
@@ -117,7 +120,6 @@ private:
     bool m_holdBack = false;
 
     const Residency m_residency;
-    ProgramSettings m_settings;
     // Receives the listener's queued notices (the listener is stopped
     // before it goes).
     QObject m_relay;

@@ -43,6 +43,19 @@ inline constexpr std::string_view kListenerRunsElsewhere
       "为避免每个按键执行两次，本程序不再执行这些功能。"
       "如需由本程序执行，请先结束 z3ctl listen，再重新启动本程序。";
 
+// Said once (the program's settings remember it): host functions cannot
+// send keys because /dev/uinput cannot be used, and how to fix that.
+inline constexpr std::string_view kHostInputNotice
+    = "鼠标的主机功能（宏、快捷键等）目前无法发送按键：本程序无法使用 /dev/uinput。"
+      "请安装本程序的 uinput 规则（70-zerrat-z3-uinput.rules）并加载 uinput 模块，"
+      "或运行 z3ctl doctor 查看原因和解决办法，然后重新启动本程序。"
+      "DPI 切换和配置切换仍可使用。";
+
+// Said once when recording starts on a Wayland desktop, where a program
+// receives only the keys typed into its own window.
+inline constexpr std::string_view kRecordingWindowOnly
+    = "在此桌面上只能录制在本窗口中按下的按键：录制时请保持本窗口处于激活状态。";
+
 // The tray icon's menu, trailing blanks included.
 inline constexpr std::string_view kTrayShowWindow = "显示界面   ";
 inline constexpr std::string_view kTrayExit = "退出驱动";

@@ -1,11 +1,15 @@
 #include "ui/macro/MacroPage.h"
 
+#include "core/app/ProgramUi.h"
 #include "core/macro/MacroStore.h"
+#include "core/settings/OnceNotice.h"
+#include "core/text/UserTexts.h"
 #include "ui/macro/EventListWidget.h"
 #include "ui/macro/KeyEventMessage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -14,6 +18,8 @@ namespace z3 {
 MacroPage::MacroPage(const MainWindowContext& context)
     : m_window(context.window)
     , m_store(context.macros)
+    , m_settings(context.settings)
+    , m_messages(context.messages)
     , m_capture(nullptr, [this](const KeyMessage& message) { m_presenter.preTranslateKey(message); })
     , m_widgets(context.window, context.layouts.controls,
           {
@@ -99,6 +105,13 @@ void MacroPage::grab()
 {
     m_capture.setWindow(m_window.window()->windowHandle());
     m_capture.grab();
+    // A Wayland compositor grants no program the whole keyboard: only the
+    // keys typed while the window has focus are recorded. Said once, after
+    // the press that started the recording has been handled.
+    if (m_capture.capturing() && !m_capture.grabbed() && m_settings != nullptr
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && OnceNotice(*m_settings, "Recording").take())
+        m_messages.postMessage(text::kRecordingWindowOnly);
 }
 
 void MacroPage::release()

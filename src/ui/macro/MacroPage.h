@@ -52,6 +52,8 @@ private:
 
     QWidget& m_window;
     MacroStore& m_store;
+    ProgramSettings* m_settings; // may be null
+    ProgramUi& m_messages;
     SystemTimeOfDayClock m_clock;
     KeyboardCapture m_capture;
     MacroPageWidgets m_widgets;

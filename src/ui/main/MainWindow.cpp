@@ -400,6 +400,12 @@ void MainWindow::paintEvent(QPaintEvent* event)
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_systemMovePending) {
+        // The button is still held: the compositor's move follows it.
+        m_systemMovePending = false;
+        if ((event->buttons() & Qt::LeftButton) && !windowHandle()->startSystemMove())
+            m_dragging = true;
+    }
     if (m_dragging && (event->buttons() & Qt::LeftButton)) {
         move(event->globalPosition().toPoint() - m_dragOffset);
         return;
@@ -426,6 +432,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
+    m_systemMovePending = false;
     if (m_dragging) {
         m_dragging = false;
         return;
@@ -489,6 +496,14 @@ void MainWindow::startDrag()
 {
     // The window manager moves the window where there is one; otherwise the
     // pointer moves below move it until the release.
+    if (windowHandle() != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland compositor starts its move even when the button was
+        // released before the request reached it (a quick click), and then
+        // moves the window with the pointer until the next click: ask only
+        // once the pointer moves with the button still held.
+        m_systemMovePending = true;
+        return;
+    }
     if (windowHandle() != nullptr && windowHandle()->startSystemMove())
         return;
     m_dragging = true;

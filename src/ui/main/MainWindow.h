@@ -174,6 +174,9 @@ private:
 
     // Moving the window ourselves where no window manager does it.
     bool m_dragging = false;
+    // Wayland: a press began a drag; the compositor's move is asked for at
+    // the first move with the button held.
+    bool m_systemMovePending = false;
     QPoint m_dragOffset;
 
     // Last: joined before anything it reports to goes away.

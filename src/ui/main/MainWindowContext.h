@@ -11,6 +11,7 @@ class AppPaths;
 class FileChooser;
 class FileSystem;
 class MacroStore;
+class ProgramSettings;
 class ProgramUi;
 struct ConfigModel;
 struct SkinLayouts;
@@ -33,6 +34,7 @@ struct MainWindowContext {
     std::function<void()> restoreWindow; // show the main window normal-sized and in front
     std::function<void()> closeProgram;  // the close sequence: ends the program
     std::function<void()> openAppProfiles = {}; // the application profiles dialog (modal)
+    ProgramSettings* settings = nullptr; // the program's own settings (notices told once); none in tests
 };
 
 } // namespace z3

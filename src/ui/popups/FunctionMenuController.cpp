@@ -62,7 +62,7 @@ FunctionMenuController::~FunctionMenuController()
 
 bool FunctionMenuController::confirmLeftButtonWarning(QRect anchor)
 {
-    // Only locals after exec(): the main window, and this object with it,
+    // Only locals after ask(): the main window, and this object with it,
     // may be destroyed while the dialog runs (the mouse unplugged).
     auto* dialog = new WarningDialog(
         &m_context.window, m_context.layouts.warning, m_warningHover, m_context.skinsDirectory);
@@ -73,7 +73,7 @@ bool FunctionMenuController::confirmLeftButtonWarning(QRect anchor)
         return true;
     }
     dialog->move(placeBeside(anchor, anchor.bottomLeft() + QPoint(0, 1), dialog->size(), PopupSide::Below));
-    const int result = dialog->exec();
+    const int result = dialog->ask();
     delete guard.data();
     return result == WarningPresenter::kContinue;
 }

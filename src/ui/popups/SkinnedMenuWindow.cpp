@@ -3,6 +3,7 @@
 #include "core/a11y/PopupAccessibleTree.h"
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
+#include "ui/popups/PopupWindowFlags.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,7 +13,7 @@ namespace z3 {
 
 SkinnedMenuWindow::SkinnedMenuWindow(QWidget* owner, const QString& title, Pictures pictures, MenuRows rows,
     QStringList labels, Handlers handlers)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(owner, menuWindowFlags())
     , m_pictures(std::move(pictures))
     , m_rows(rows)
     , m_labels(std::move(labels))

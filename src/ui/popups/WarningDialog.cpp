@@ -6,14 +6,16 @@
 #include "platform/skin/PlanPainter.h"
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
+#include "ui/popups/PopupWindowFlags.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace z3 {
 WarningDialog::WarningDialog(QWidget* owner, const WarningLayout& layout, std::shared_ptr<WarningHover> hover,
     const QString& skinsDirectory)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(owner, warningWindowFlags())
     , m_layout(layout)
     , m_hover(std::move(hover))
     , m_presenter(m_layout, *m_hover)
@@ -37,6 +39,23 @@ WarningDialog::WarningDialog(QWidget* owner, const WarningLayout& layout, std::s
     }
     if (!m_size.isEmpty())
         setFixedSize(m_size);
+}
+
+int WarningDialog::ask()
+{
+    if (!popupsArePopupSurfaces())
+        return exec();
+    setModal(false);
+    QEventLoop loop;
+    int answer = WarningPresenter::kCancel;
+    connect(this, &QDialog::finished, &loop, [&](int result) {
+        answer = result;
+        loop.quit();
+    });
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    return answer;
 }
 
 void WarningDialog::reject()

@@ -25,6 +25,13 @@ public:
     // the normal picture can be decoded): it cannot be shown.
     bool canRun() const { return !m_size.isEmpty(); }
 
+    // Shows the dialog and returns its answer once it closes, like exec().
+    // On Wayland it is a popup that leaves the main window unblocked, so
+    // the keys the compositor sends to that window (Escape) reach it; while
+    // it is open the toolkit hands every press to it. The dialog may be
+    // destroyed meanwhile (the answer is then kCancel).
+    int ask();
+
     void reject() override;
 
     // AccessibleNodeSource: the message and the two buttons; a button's

@@ -7,6 +7,7 @@
 #include "ui/popups/OwnerDrawnMenuStyle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
@@ -126,6 +127,18 @@ void Tray::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (!m_iconWanted)
         return;
+    // A StatusNotifier host (the only kind of tray on Wayland) reports each
+    // click of a double click as a single activation: two within the
+    // double-click time are one double click.
+    if (reason == QSystemTrayIcon::Trigger
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (m_lastTrigger.isValid() && m_lastTrigger.elapsed() <= QApplication::doubleClickInterval()) {
+            m_lastTrigger.invalidate();
+            reason = QSystemTrayIcon::DoubleClick;
+        } else {
+            m_lastTrigger.start();
+        }
+    }
     switch (reason) {
     case QSystemTrayIcon::DoubleClick:
         removeTrayIcon();
@@ -135,6 +148,11 @@ void Tray::onActivated(QSystemTrayIcon::ActivationReason reason)
     case QSystemTrayIcon::Context:
         // Top-left corner at the pointer; the popup grabs the pointer, so a
         // click elsewhere closes it.
+        // On Wayland, with the window hidden, the menu has no window to be
+        // placed beside and becomes a window of its own: at its fixed size
+        // the compositor floats it instead of tiling it across the screen.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            m_trayMenu.setFixedSize(m_trayMenu.sizeHint());
         m_trayMenu.popup(QCursor::pos());
         break;
     default:

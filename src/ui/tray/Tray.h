@@ -3,6 +3,7 @@
 #include "ui/main/TrayPort.h"
 #include "ui/tray/SystemMenu.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -78,6 +79,8 @@ private:
     // host is there to show it.
     bool m_iconWanted = false;
     bool m_trayHostSeen = false;
+    // When the last single click of a StatusNotifier host arrived (Wayland).
+    QElapsedTimer m_lastTrigger;
     QTimer m_trayHostPoll;
     QString m_toolTip;
 };
