@@ -47,7 +47,7 @@ private:
     void grab() override;
     void release() override;
 
-    void onEditorEvent(int event);
+    void onEditorEvent(EventListWidget::EditorEvent event);
 
     QWidget& m_window;
     MacroStore& m_store;
