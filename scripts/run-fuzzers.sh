@@ -4,15 +4,15 @@
 #         into the smallest set with the same coverage (libFuzzer's -merge),
 #         keeping the hand-written seeds; commit it.
 #   check (CI): the corpus is only read; any crash, leak or timeout fails.
-# Prints per target the executions, the coverage (edges) and the features,
-# and the corpus size.
+# Prints per target the executions and their rate, the coverage (edges) and
+# the features, and the corpus size.
 set -euo pipefail
 bin_dir=$1
 seconds=${2:-30}
 mode=${3:-grow}
 root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
-printf '%-24s %10s %8s %8s %8s\n' target execs cov ft corpus
+printf '%-24s %10s %8s %8s %8s %8s\n' target execs execs/s cov ft corpus
 for target in "$bin_dir"/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
@@ -28,6 +28,7 @@ for target in "$bin_dir"/fuzz_*; do
     continue
   fi
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || echo 0)
+  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || echo 0)
   last=$(grep -E '^#[0-9]+' "$work/log" | tail -n 1)
   cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo 0)
   ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo 0)
@@ -45,7 +46,7 @@ for target in "$bin_dir"/fuzz_*; do
       echo "== $name: merge failed"; tail -n 20 "$work/merge.log"; status=1
     fi
   fi
-  printf '%-24s %10s %8s %8s %8s\n' "$name" "$execs" "$cov" "$ft" "$(ls "$corpus" | wc -l)"
+  printf '%-24s %10s %8s %8s %8s %8s\n' "$name" "$execs" "$rate" "$cov" "$ft" "$(ls "$corpus" | wc -l)"
   rm -rf "$work"
 done
 exit $status

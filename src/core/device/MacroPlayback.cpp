@@ -22,39 +22,57 @@ bool isButton(uint8_t code)
     return code >= MacroCode::LeftButton;
 }
 
-// Codes the macro pressed and has not released yet, in press order.
+// Codes the macro pressed and has not released yet, in the order of their
+// latest press. Releases only clear a flag, so a long macro's steps cost no
+// search: `m_presses` keeps every press, stale ones included, and is
+// compacted once it outgrows the codes that can be held at once.
 class HeldCodes {
 public:
     void press(uint8_t code)
     {
-        release(code);
+        if (m_presses.size() >= 2 * kCodes)
+            compact();
         m_isHeld[code] = true;
-        m_held.push_back(code);
+        m_presses.push_back(code);
     }
-    // A code not held (most releases of a long macro) costs no search.
-    void release(uint8_t code)
-    {
-        if (m_isHeld[code])
-            std::erase(m_held, code);
-        m_isHeld[code] = false;
-    }
+    void release(uint8_t code) { m_isHeld[code] = false; }
 
     // Releases in reverse press order, so modifiers go last.
     void releaseAll(HostInput& input)
     {
-        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it) {
+        for (auto it = m_presses.rbegin(); it != m_presses.rend(); ++it) {
+            // The latest press of a code comes first from the back; earlier
+            // presses of it are stale.
+            if (!m_isHeld[*it])
+                continue;
+            m_isHeld[*it] = false;
             if (isButton(*it))
                 input.mouseButton(buttonOf(*it), KeyDirection::Up);
             else
                 input.key(*it, KeyDirection::Up);
         }
-        m_held.clear();
-        m_isHeld = {};
+        m_presses.clear();
     }
 
 private:
-    std::vector<uint8_t> m_held;
-    std::array<bool, 256> m_isHeld{};
+    static constexpr size_t kCodes = 256;
+
+    // Keeps the latest press of each held code, in order.
+    void compact()
+    {
+        std::array<bool, kCodes> seen{};
+        std::vector<uint8_t> kept;
+        for (auto it = m_presses.rbegin(); it != m_presses.rend(); ++it) {
+            if (m_isHeld[*it] && !seen[*it]) {
+                seen[*it] = true;
+                kept.push_back(*it);
+            }
+        }
+        m_presses.assign(kept.rbegin(), kept.rend());
+    }
+
+    std::vector<uint8_t> m_presses;
+    std::array<bool, kCodes> m_isHeld{};
 };
 
 void playStep(const MacroEvent& step, HostInput& input, HeldCodes& held)

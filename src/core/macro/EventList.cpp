@@ -11,6 +11,48 @@
 #include <string>
 
 namespace z3 {
+namespace {
+
+constexpr auto kInsertBeforeFirst = static_cast<int32_t>(EventListCommand::InsertLeftPressBefore);
+constexpr auto kInsertBeforeLast = static_cast<int32_t>(EventListCommand::InsertMiddleReleaseBefore);
+constexpr auto kInsertAfterFirst = static_cast<int32_t>(EventListCommand::InsertLeftPressAfter);
+constexpr auto kInsertAfterLast = static_cast<int32_t>(EventListCommand::InsertMiddleReleaseAfter);
+
+bool isInsertion(int32_t id)
+{
+    return (id >= kInsertBeforeFirst && id <= kInsertBeforeLast)
+        || (id >= kInsertAfterFirst && id <= kInsertAfterLast);
+}
+
+// The step an insertion command adds, and on which side of the clicked step.
+struct ButtonInsertion {
+    bool after = false;
+    uint8_t code = 0;
+    uint8_t action = 0;
+};
+
+std::optional<ButtonInsertion> buttonInsertionOf(EventListCommand command)
+{
+    static constexpr uint8_t kButtonCodes[]
+        = {MacroCode::LeftButton, MacroCode::RightButton, MacroCode::MiddleButton};
+    const auto id = static_cast<int32_t>(command);
+    if (!isInsertion(id))
+        return std::nullopt;
+    const bool after = id >= kInsertAfterFirst;
+    const int32_t item = id - (after ? kInsertAfterFirst : kInsertBeforeFirst);
+    return ButtonInsertion{
+        after, kButtonCodes[item / 2], item % 2 == 0 ? MacroAction::Press : MacroAction::Release};
+}
+
+} // namespace
+
+std::optional<EventListCommand> eventListCommandFromId(int32_t id)
+{
+    if (id == static_cast<int32_t>(EventListCommand::EditPause)
+        || id == static_cast<int32_t>(EventListCommand::Delete) || isInsertion(id))
+        return static_cast<EventListCommand>(id);
+    return std::nullopt;
+}
 
 EventList::EventList(MacroStore& store, MacroPageView& view, ProgramUi& messages)
     : m_store(store)
@@ -105,38 +147,34 @@ void EventList::insertStep(int position, uint8_t code, uint8_t action)
         m_messages.showMessage(text::kMacroOverflow);
 }
 
-void EventList::runCommand(int command)
+void EventList::runCommand(EventListCommand command)
 {
     if (m_recording || !macroSelected())
         return;
-    using namespace EventListCommand;
-    static constexpr uint8_t kButtonCodes[]
-        = {MacroCode::LeftButton, MacroCode::RightButton, MacroCode::MiddleButton};
-    if (command >= InsertBeforeFirst && command <= InsertBeforeLast) {
-        const int item = command - InsertBeforeFirst;
-        insertStep(m_state.menuStep, kButtonCodes[item / 2],
-            item % 2 == 0 ? MacroAction::Press : MacroAction::Release);
-        showMacroSteps(m_state.menuMacro);
-    } else if (command >= InsertAfterFirst && command <= InsertAfterLast) {
-        const int item = command - InsertAfterFirst;
-        const uint8_t code = kButtonCodes[item / 2];
-        const uint8_t action = item % 2 == 0 ? MacroAction::Press : MacroAction::Release;
-        if (m_view.eventListCount() > 0) {
-            insertStep(m_state.menuStep + 1, code, action);
-        } else {
-            insertStep(0, code, action);
-            m_state.selectedLine = 0;
-        }
-        showMacroSteps(m_state.menuMacro);
-    } else if (command == Delete) {
+    if (command == EventListCommand::Delete) {
         m_store.modify(
             [&](MacroStoreData& data) { data.deleteMacroEvent(m_state.menuMacro, m_state.menuStep); });
         m_state.selectedLine = m_state.selectedLine < 3 ? 0 : m_state.selectedLine - 2;
         showMacroSteps(m_state.menuMacro);
-    } else if (command == EditPause) {
+        return;
+    }
+    if (command == EventListCommand::EditPause) {
         if (m_state.menuLineCount != 0 && m_state.selectedLine > 0 && m_state.selectedLine % 2 == 1)
             beginEdit(m_state.selectedLine);
+        return;
     }
+    const auto insertion = buttonInsertionOf(command);
+    if (!insertion)
+        return;
+    if (!insertion->after) {
+        insertStep(m_state.menuStep, insertion->code, insertion->action);
+    } else if (m_view.eventListCount() > 0) {
+        insertStep(m_state.menuStep + 1, insertion->code, insertion->action);
+    } else {
+        insertStep(0, insertion->code, insertion->action);
+        m_state.selectedLine = 0;
+    }
+    showMacroSteps(m_state.menuMacro);
 }
 
 void EventList::beginEdit(int line)

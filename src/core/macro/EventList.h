@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace z3 {
 
@@ -8,15 +9,28 @@ class MacroPageView;
 class MacroStore;
 class ProgramUi;
 
-// Commands of the event list's context menu.
-namespace EventListCommand {
-inline constexpr int EditPause = 32780;
-inline constexpr int Delete = 32781;
-inline constexpr int InsertBeforeFirst = 32802; // 32802..32807: left/right/middle x press/release
-inline constexpr int InsertBeforeLast = 32807;
-inline constexpr int InsertAfterFirst = 32809; // 32809..32814, same order
-inline constexpr int InsertAfterLast = 32814;
-} // namespace EventListCommand
+// Commands of the event list's context menu. The values are the menu items'
+// ids; each group of insertions runs left, right, middle button, each with
+// press then release.
+enum class EventListCommand : int32_t {
+    EditPause = 32780,
+    Delete = 32781,
+    InsertLeftPressBefore = 32802,
+    InsertLeftReleaseBefore,
+    InsertRightPressBefore,
+    InsertRightReleaseBefore,
+    InsertMiddlePressBefore,
+    InsertMiddleReleaseBefore,
+    InsertLeftPressAfter = 32809,
+    InsertLeftReleaseAfter,
+    InsertRightPressAfter,
+    InsertRightReleaseAfter,
+    InsertMiddlePressAfter,
+    InsertMiddleReleaseAfter,
+};
+
+// The command a menu item's id stands for; any other number is none.
+std::optional<EventListCommand> eventListCommandFromId(int32_t id);
 
 // The state the event list shares with the recorder and the page.
 struct EventListState {
@@ -70,11 +84,10 @@ public:
     // (or the list is empty).
     void onRightButtonUp(int cursorX, int cursorY);
 
-    // A context-menu command (EventListCommand); others are ignored. The
-    // pause editor opens only through EditPause on a pause line: a typed
+    // A context-menu command. The pause editor opens only through EditPause on a pause line: a typed
     // character (Ctrl+A) opens nothing, so no step line is ever read back as
     // a pause.
-    void runCommand(int command);
+    void runCommand(EventListCommand command);
 
     // The in-place editor closes: Enter keeps the text, Escape discards it,
     // losing the focus keeps it, and so do the list's resizing and scrolling.

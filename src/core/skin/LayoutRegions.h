@@ -4,6 +4,8 @@
 
 namespace z3 {
 
+enum class Page : uint8_t; // the window's pages, core/config/ConfigModel.h
+
 // The roles of the regions (BUTTONPOS rows) of the layout files, the one
 // place that numbers them for the window, the menus, the configuration rules
 // and the skin builder.
@@ -42,10 +44,10 @@ inline constexpr int32_t kFirstLevelIndicator = 65; // 65 + active stage (0..3)
 inline constexpr int32_t kPromptIndicatorBase = 68; // 68 + prompt button (1..6)
 inline constexpr int32_t kCount = 80;
 
-// The tab region of a page (0 main, 1 advanced, 2 colour).
-constexpr int32_t tabOf(int page)
+// The tab region of a page: the tabs follow the pages' order.
+constexpr int32_t tabOf(Page page)
 {
-    return kMainTab + page;
+    return kMainTab + static_cast<int32_t>(page);
 }
 } // namespace main_region
 

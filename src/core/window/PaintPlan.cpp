@@ -13,6 +13,7 @@ namespace {
 using Picture = PaintPlan::Picture;
 
 constexpr int32_t kKnobOffset = 7; // the knob sits this far right of its region's left edge
+static_assert(main_region::tabOf(Page::Colour) == main_region::kColourTab, "tabs follow the pages' order");
 
 class Composer {
 public:
@@ -155,7 +156,7 @@ void Composer::sharedRegions()
     const int32_t profile = m_model.profileIndex;
     const int32_t selectedProfile
         = profile >= 1 && profile <= kProfileCount ? profile + main_region::kFirstProfile - 1 : kNoRegion;
-    const int32_t shownTab = main_region::tabOf(static_cast<int>(m_view.page));
+    const int32_t shownTab = main_region::tabOf(m_view.page);
     for (int32_t i = 0; i <= main_region::kLastShared; ++i) {
         if (i == selectedProfile)
             copyRegion(m_layouts.main, i, Picture::Down);

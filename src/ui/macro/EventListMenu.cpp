@@ -10,46 +10,62 @@
 namespace z3 {
 namespace {
 
-constexpr std::string_view kButtons[] = {text::kLeftButton, text::kRightButton, text::kMiddleButton};
+using Command = EventListCommand;
 
-void addCommand(QMenu& menu, const QString& text, int command)
+// One submenu per button, each with its press and release command.
+struct ButtonCommands {
+    std::string_view button;
+    Command press;
+    Command release;
+};
+
+constexpr ButtonCommands kInsertBefore[] = {
+    {text::kLeftButton, Command::InsertLeftPressBefore, Command::InsertLeftReleaseBefore},
+    {text::kRightButton, Command::InsertRightPressBefore, Command::InsertRightReleaseBefore},
+    {text::kMiddleButton, Command::InsertMiddlePressBefore, Command::InsertMiddleReleaseBefore},
+};
+constexpr ButtonCommands kInsertAfter[] = {
+    {text::kLeftButton, Command::InsertLeftPressAfter, Command::InsertLeftReleaseAfter},
+    {text::kRightButton, Command::InsertRightPressAfter, Command::InsertRightReleaseAfter},
+    {text::kMiddleButton, Command::InsertMiddlePressAfter, Command::InsertMiddleReleaseAfter},
+};
+
+void addCommand(QMenu& menu, const QString& text, Command command)
 {
-    menu.addAction(text)->setData(command);
+    menu.addAction(text)->setData(static_cast<int>(command));
 }
 
-// Left, right, middle button, each with press then release: the commands
-// from `first` on follow that order.
-void addButtonSubmenus(QMenu& menu, const QString& title, int first)
+void addButtonSubmenus(QMenu& menu, const QString& title, const ButtonCommands (&buttons)[3])
 {
     QMenu* sub = menu.addMenu(title);
     applyOwnerDrawnMenuStyle(*sub);
-    int command = first;
-    for (const std::string_view button : kButtons) {
-        QMenu* buttonMenu = sub->addMenu(qText(button));
+    for (const ButtonCommands& entry : buttons) {
+        QMenu* buttonMenu = sub->addMenu(qText(entry.button));
         applyOwnerDrawnMenuStyle(*buttonMenu);
-        addCommand(*buttonMenu, qText(text::kPress), command++);
-        addCommand(*buttonMenu, qText(text::kRelease), command++);
+        addCommand(*buttonMenu, qText(text::kPress), entry.press);
+        addCommand(*buttonMenu, qText(text::kRelease), entry.release);
     }
 }
 
 } // namespace
 
-QMenu* createEventListMenu(QWidget* parent, std::function<void(int command)> onCommand)
+QMenu* createEventListMenu(QWidget* parent, std::function<void(EventListCommand command)> onCommand)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("eventListMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     applyOwnerDrawnMenuStyle(*menu);
-    addButtonSubmenus(*menu, qText(text::kInsertBefore), EventListCommand::InsertBeforeFirst);
-    addButtonSubmenus(*menu, qText(text::kInsertAfter), EventListCommand::InsertAfterFirst);
-    addCommand(*menu, qText(text::kEditPause), EventListCommand::EditPause);
-    addCommand(*menu, qText(text::kDeleteStep), EventListCommand::Delete);
+    addButtonSubmenus(*menu, qText(text::kInsertBefore), kInsertBefore);
+    addButtonSubmenus(*menu, qText(text::kInsertAfter), kInsertAfter);
+    addCommand(*menu, qText(text::kEditPause), Command::EditPause);
+    addCommand(*menu, qText(text::kDeleteStep), Command::Delete);
     // Submenus pass their chosen actions up to the top menu's signal.
     QObject::connect(menu, &QMenu::triggered, menu, [onCommand = std::move(onCommand)](QAction* action) {
         bool ok = false;
-        const int command = action->data().toInt(&ok);
-        if (ok)
-            onCommand(command);
+        const int id = action->data().toInt(&ok);
+        const auto command = ok ? eventListCommandFromId(id) : std::nullopt;
+        if (command)
+            onCommand(*command);
     });
     return menu;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/macro/EventList.h"
+
 #include <functional>
 
 class QMenu;
@@ -9,9 +11,9 @@ namespace z3 {
 
 // The event list's context menu: insert a left, right or middle button press
 // or release before or after the step, edit the pause, delete the step. Each
-// item carries its command number (EventListCommand) and passes it to
-// `onCommand` when chosen. The menu and its submenus have the program's
+// item carries its command's id and passes the command to `onCommand` when
+// chosen. The menu and its submenus have the program's
 // owner-drawn look and delete themselves once closed. UI thread only.
-QMenu* createEventListMenu(QWidget* parent, std::function<void(int command)> onCommand);
+QMenu* createEventListMenu(QWidget* parent, std::function<void(EventListCommand command)> onCommand);
 
 } // namespace z3

@@ -25,8 +25,8 @@ MacroPage::MacroPage(const MainWindowContext& context)
           {
               .macroSelected = [this] { m_presenter.selectMacro(); },
               .rightButtonUp = [this](int x, int y) { m_presenter.onRightButtonUp(x, y); },
-              .menuCommand = [this](int command) { m_events.runCommand(command); },
-              .editorEvent = [this](int event) { onEditorEvent(event); },
+              .menuCommand = [this](EventListCommand command) { m_events.runCommand(command); },
+              .editorEvent = [this](EventListWidget::EditorEvent event) { onEditorEvent(event); },
               .repaintWindow = context.repaintWindow,
           })
     , m_events(context.macros, m_widgets, context.messages)
@@ -119,9 +119,9 @@ void MacroPage::release()
     m_capture.release();
 }
 
-void MacroPage::onEditorEvent(int event)
+void MacroPage::onEditorEvent(EventListWidget::EditorEvent event)
 {
-    switch (static_cast<EventListWidget::EditorEvent>(event)) {
+    switch (event) {
     case EventListWidget::EditorEvent::Enter:
         return m_events.onEditorEnter();
     case EventListWidget::EditorEvent::Escape:

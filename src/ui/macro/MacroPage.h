@@ -48,7 +48,7 @@ private:
     void grab() override;
     void release() override;
 
-    void onEditorEvent(int event);
+    void onEditorEvent(EventListWidget::EditorEvent event);
 
     QWidget& m_window;
     MacroStore& m_store;

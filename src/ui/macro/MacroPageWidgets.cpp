@@ -156,7 +156,7 @@ void MacroPageWidgets::createControls()
     m_eventList->setGeometry(toQRect(m_rects[MacroPageControl::EventList]));
     m_eventList->setEditorHandler([this](EventListWidget::EditorEvent event) {
         if (m_handlers.editorEvent)
-            m_handlers.editorEvent(static_cast<int>(event));
+            m_handlers.editorEvent(event);
     });
 
     for (QListWidget* list : {m_macroList.data(), static_cast<QListWidget*>(m_eventList.data())}) {
@@ -300,7 +300,7 @@ void MacroPageWidgets::showEventListMenu(int x, int y)
 {
     if (m_eventList == nullptr)
         return;
-    QMenu* menu = createEventListMenu(m_eventList, [this](int command) {
+    QMenu* menu = createEventListMenu(m_eventList, [this](EventListCommand command) {
         // Run once the menu has closed and given the focus back, so that a
         // pause edit opened by the command keeps the focus.
         QTimer::singleShot(0, m_eventList, [this, command] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/macro/EventList.h"
 #include "core/macro/MacroPageView.h"
 #include "core/skin/SkinLayouts.h"
 #include "ui/macro/EventListWidget.h"
@@ -23,11 +24,11 @@ class MacroPageWidgets final : public MacroPageView {
 public:
     // What the widgets report to the page's logic.
     struct Handlers {
-        std::function<void()> macroSelected;         // the user chose a line of the macro list
-        std::function<void(int, int)> rightButtonUp; // right button released over a control (screen)
-        std::function<void(int)> menuCommand;        // a command of the event list's menu
-        std::function<void(int)> editorEvent;        // EventListWidget::EditorEvent as int
-        std::function<void()> repaintWindow;         // the whole main window
+        std::function<void()> macroSelected;               // the user chose a line of the macro list
+        std::function<void(int, int)> rightButtonUp;       // right button released over a control (screen)
+        std::function<void(EventListCommand)> menuCommand; // a command of the event list's menu
+        std::function<void(EventListWidget::EditorEvent)> editorEvent;
+        std::function<void()> repaintWindow; // the whole main window
     };
 
     MacroPageWidgets(QWidget& window, const PageControlRects& rects, Handlers handlers);

@@ -264,6 +264,40 @@ TEST(MacroPlayback, AnInterruptedMacroReleasesWhatItHolds)
         input.events, (Events{"down A2", "button left down", "down 41", "up 41", "button left up", "up A2"}));
 }
 
+// What an interrupted macro releases: each code still held, once, latest
+// press last pressed first released; long macros press far more often than
+// codes can be held at once.
+TEST(MacroPlayback, AnInterruptedMacroReleasesEachHeldCodeOnceInReversePressOrder)
+{
+    const struct {
+        const char* name;
+        MacroRecord record;
+        size_t stepsPlayed;
+        Events released;
+    } cases[] = {
+        {"a re-pressed code counts from its latest press",
+            macroOf({{0x41, 1, 1}, {0x42, 1, 1}, {0x41, 1, 1}}), 3, {"up 41", "up 42"}},
+        {"a released code is not released again", macroOf({{0x41, 1, 1}, {0x41, 2, 1}, {0x42, 1, 1}}), 3,
+            {"up 42"}},
+        {"600 presses of two codes", macroOf({{0x41, 1, 1}, {0x42, 1, 1}}, 1, 300), 600, {"up 42", "up 41"}},
+        {"900 steps, one code released each time",
+            macroOf({{0x41, 1, 1}, {0x42, 1, 1}, {0x41, 2, 1}}, 1, 300), 900, {"up 42"}},
+        {"interrupted before the end", macroOf({{0x41, 1, 1}, {0x42, 1, 1}, {0x41, 2, 1}}, 1, 300), 700,
+            {"up 41", "up 42"}},
+    };
+    for (const auto& c : cases) {
+        test::actions::FakeWaitClock clock;
+        clock.interruptAtWait = c.stepsPlayed;
+        test::actions::RecordingInput input;
+        EXPECT_FALSE(playMacro(c.record, input, clock)) << c.name;
+        ASSERT_EQ(input.events.size(), c.stepsPlayed + c.released.size()) << c.name;
+        EXPECT_EQ(
+            Events(input.events.end() - static_cast<std::ptrdiff_t>(c.released.size()), input.events.end()),
+            c.released)
+            << c.name;
+    }
+}
+
 TEST(HostActions, MacroCodesPlayStoredMacrosOnly)
 {
     ListenerFixture f;

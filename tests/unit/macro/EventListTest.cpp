@@ -106,21 +106,51 @@ TEST_F(EventListTest, DeleteOnAPauseLineDeletesTheStepAboveIt)
     EXPECT_EQ(store.record(0).eventCount, 2);
 }
 
-TEST_F(EventListTest, InsertCommandsAddMouseButtonStepsAroundTheClickedStep)
+TEST(EventListCommandTest, OnlyTheMenusItemIdsAreCommands)
 {
     const struct {
-        int command;
+        int32_t id;
+        std::optional<EventListCommand> command;
+    } cases[] = {
+        {32780, EventListCommand::EditPause},
+        {32781, EventListCommand::Delete},
+        {32802, EventListCommand::InsertLeftPressBefore},
+        {32807, EventListCommand::InsertMiddleReleaseBefore},
+        {32809, EventListCommand::InsertLeftPressAfter},
+        {32814, EventListCommand::InsertMiddleReleaseAfter},
+        {32779, std::nullopt},
+        {32782, std::nullopt},
+        {32801, std::nullopt},
+        {32808, std::nullopt}, // between the two insertion groups
+        {32815, std::nullopt},
+        {0, std::nullopt},
+        {-32802, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(eventListCommandFromId(c.id), c.command) << c.id;
+}
+
+TEST_F(EventListTest, InsertCommandsAddMouseButtonStepsAroundTheClickedStep)
+{
+    using Command = EventListCommand;
+    const struct {
+        EventListCommand command;
         int clickedLine;
         Lines lines;
     } cases[] = {
-        {32802, 2, {"[↓]A", "    10ms", "[↓]Left_Key", "    30ms", "[↓]B", "    11ms", "[↓]C"}},
-        {32805, 1,
+        {Command::InsertLeftPressBefore, 2,
+            {"[↓]A", "    10ms", "[↓]Left_Key", "    30ms", "[↓]B", "    11ms", "[↓]C"}},
+        {Command::InsertRightReleaseBefore, 1,
             {"[↑]Right_Key", "    30ms", "[↓]A", "    10ms", "[↓]B", "    11ms",
                 "[↓]C"}}, // a pause line: its step
-        {32806, 0, {"[↓]Middle_Key", "    30ms", "[↓]A", "    10ms", "[↓]B", "    11ms", "[↓]C"}},
-        {32809, 4, {"[↓]A", "    10ms", "[↓]B", "    11ms", "[↓]C", "    12ms", "[↓]Left_Key"}},
-        {32812, 0, {"[↓]A", "    10ms", "[↑]Right_Key", "    30ms", "[↓]B", "    11ms", "[↓]C"}},
-        {32814, 3, {"[↓]A", "    10ms", "[↓]B", "    11ms", "[↑]Middle_Key", "    30ms", "[↓]C"}},
+        {Command::InsertMiddlePressBefore, 0,
+            {"[↓]Middle_Key", "    30ms", "[↓]A", "    10ms", "[↓]B", "    11ms", "[↓]C"}},
+        {Command::InsertLeftPressAfter, 4,
+            {"[↓]A", "    10ms", "[↓]B", "    11ms", "[↓]C", "    12ms", "[↓]Left_Key"}},
+        {Command::InsertRightReleaseAfter, 0,
+            {"[↓]A", "    10ms", "[↑]Right_Key", "    30ms", "[↓]B", "    11ms", "[↓]C"}},
+        {Command::InsertMiddleReleaseAfter, 3,
+            {"[↓]A", "    10ms", "[↓]B", "    11ms", "[↑]Middle_Key", "    30ms", "[↓]C"}},
     };
     for (const auto& c : cases) {
         store.replace({});
@@ -128,8 +158,8 @@ TEST_F(EventListTest, InsertCommandsAddMouseButtonStepsAroundTheClickedStep)
         openPage();
         view.menuChoice = c.command;
         rightClickLine(c.clickedLine);
-        EXPECT_EQ(view.eventLines, c.lines) << c.command;
-        EXPECT_EQ(events.state().selectedLine, c.clickedLine + 2) << c.command;
+        EXPECT_EQ(view.eventLines, c.lines) << static_cast<int>(c.command);
+        EXPECT_EQ(events.state().selectedLine, c.clickedLine + 2) << static_cast<int>(c.command);
     }
 }
 
@@ -137,7 +167,7 @@ TEST_F(EventListTest, InsertAfterOnAnEmptyListCreatesTheFirstStep)
 {
     addMacro(u"m");
     openPage();
-    view.menuChoice = 32810;
+    view.menuChoice = EventListCommand::InsertLeftReleaseAfter;
     rightClickLine(4);
     EXPECT_EQ(view.eventLines, Lines{"[↑]Left_Key"});
     EXPECT_EQ(store.record(0).event(0), (MacroEvent{240, MacroAction::Release, 30}));
@@ -149,7 +179,7 @@ TEST_F(EventListTest, TheTwoHundredFiftyFifthStepIsRefusedWithOverflow)
 {
     addMacroWithSteps(u"m", 253);
     openPage();
-    view.menuChoice = 32802;
+    view.menuChoice = EventListCommand::InsertLeftPressBefore;
     rightClickLine(0);
     EXPECT_EQ(store.record(0).eventCount, 254);
     EXPECT_TRUE(messages.shown().empty());
@@ -167,11 +197,11 @@ TEST_F(EventListTest, CommandsDoNothingWhileRecordingOrWithoutASelectedMacro)
     rightClickLine(2);
     events.setRecording(true);
     events.runCommand(EventListCommand::Delete);
-    events.runCommand(32802);
+    events.runCommand(EventListCommand::InsertLeftPressBefore);
     events.setRecording(false);
     view.macroSelection = -1;
     events.runCommand(EventListCommand::Delete);
-    events.runCommand(32809);
+    events.runCommand(EventListCommand::InsertLeftPressAfter);
     EXPECT_EQ(store.record(0).eventCount, 3);
     EXPECT_EQ(view.eventLines.size(), 5u);
 }

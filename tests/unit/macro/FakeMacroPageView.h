@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/FileChooser.h"
+#include "core/macro/EventList.h"
 #include "core/macro/MacroPageView.h"
 #include "core/macro/RecordingPorts.h"
 #include "support/RecordingProgramUi.h"
@@ -31,7 +32,7 @@ public:
     PixelRect eventRect{100, 200, 200, 200};
     std::vector<std::pair<int, int>> menusShown;
     // Runs while the menu is open, as a user's choice would.
-    int menuChoice = 0;
+    std::optional<EventListCommand> menuChoice;
     EventList* menuTarget = nullptr;
 
     bool editorOpen = false;

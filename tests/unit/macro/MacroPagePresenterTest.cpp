@@ -138,7 +138,7 @@ TEST_F(MacroPagePresenterTest, EveryWayOfSelectingShowsTheWholeMacro)
 
             // Insert a left-button press after the first step (or into the
             // empty list): it goes into the macro shown.
-            view.menuChoice = EventListCommand::InsertAfterFirst;
+            view.menuChoice = EventListCommand::InsertLeftPressAfter;
             rightClickLine(0);
             EXPECT_EQ(store.record(1).eventCount, t.steps ? 2 : 1) << label;
             EXPECT_EQ(store.record(0).eventCount, 1) << label;
