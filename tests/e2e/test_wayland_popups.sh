@@ -93,7 +93,12 @@ row_point() { echo $(($1 + $3 / 2)) $(($2 + ($4 - 1) * $5 + $5 / 2)); } # ORIGIN
 # corner; its row 3, hovered, comes from the over picture; choosing it
 # stores 3 and the next apply sends it.
 read -r menu_x menu_y < <(region_anchor 21)
-click_region 21
+# The first click may reach the window before it takes pointer input (just
+# after it maps): clicked again until the menu shows.
+for _ in 1 2 3 4 5; do
+  click_region 21
+  wait_for "shows_at $menu_x $menu_y menu_normal.jpg" 2 && break
+done
 opens_at "$menu_x" "$menu_y" menu_normal.jpg
 point_to $(row_point "$menu_x" "$menu_y" "$menu_w" 3 "$row_h")
 wait_for "shows_at $((menu_x + 3)) $((menu_y + 2 * row_h + 3)) menu_over.jpg" 5 || fail "row 3 not hovered"

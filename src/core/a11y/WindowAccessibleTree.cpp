@@ -96,7 +96,7 @@ AccessibleTree TreeBuilder::build()
     for (int32_t i = main_region::kFirstProfile; i <= main_region::kLastProfile; ++i)
         main(i, mainLabel(i), Role::RadioButton, kProfiles,
             {.checked = m_model.profileIndex == i - main_region::kFirstProfile + 1});
-    const int32_t shownTab = main_region::tabOf(static_cast<int>(m_view.page));
+    const int32_t shownTab = main_region::tabOf(m_view.page);
     for (int32_t i = main_region::kMainTab; i <= main_region::kColourTab; ++i)
         main(i, mainLabel(i), Role::RadioButton, kTabs, {.checked = i == shownTab});
 
