@@ -24,12 +24,19 @@ at() {
   pointer move $((wx + x - 1)) $((wy + y))
   pointer move $((wx + x)) $((wy + y))
 }
+# click: a click, after noting how the window looks (the pointer already
+# where it clicks), so the next save waits for what the click changed.
+click() {
+  last_sum=$(grim -g "$wx,$wy ${ww}x${wh}" - | md5sum)
+  pointer click
+}
 # save NAME [WIDTH HEIGHT]: the window's area (or more of the output below
 # and right of its corner, for popups) once the screen has changed.
 save() {
   local file="$Z3_WAYLAND_OUT/wayland-$1.png" before=${last_sum:-} sum
-  wait_for "grim -g '$wx,$wy ${2:-$ww}x${3:-$wh}' '$file' && [ \"\$(md5sum <'$file')\" != '$before' ]" 5 || true
-  last_sum=$(md5sum <"$file")
+  wait_for "[ \"\$(grim -g '$wx,$wy ${ww}x${wh}' - | md5sum)\" != '$before' ]" 5 || true
+  grim -g "$wx,$wy ${2:-$ww}x${3:-$wh}" "$file"
+  last_sum=$(grim -g "$wx,$wy ${ww}x${wh}" - | md5sum)
   echo "  $(basename "$file")"
 }
 
@@ -44,13 +51,13 @@ pointer move $((wx + ww - 10)) $((wy + wh - 10))
 save 1-main
 at skin_main.ini 18
 save 2-main-hover-button
-pointer click
+click
 save 3-function-menu $((ww + 200)) $((wh + 100))
 pointer move $((wx + 60)) $((wy + 60))
-pointer click
+click
 at skin_main.ini 10
-pointer click
+click
 save 4-advanced
 at skin_main.ini 11
-pointer click
+click
 save 5-colour
