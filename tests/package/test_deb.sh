@@ -32,9 +32,13 @@ leftovers() {
   find /run -maxdepth 3 -iname '*zerrat*' -print 2>/dev/null || true
   dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' zerrat-z3 2>/dev/null | grep -v '^un ' || true
 }
+# The user's session has no session bus, and says so: with none named,
+# libdbus would start one of its own (dbus-launch, where dbus-x11 is
+# installed) that outlives the test and leaves its socket in /tmp.
 as_user() {
   setpriv --reuid="$user" --regid="$user" --init-groups \
     env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/.run" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: \
     Z3_VIRTUAL_MOUSE_DIR="$home/mice" ${DISPLAY:+DISPLAY="$DISPLAY"} "$@"
 }
 cleanup() {
