@@ -9,9 +9,7 @@ source "$(dirname "$0")/lib.sh"
 private_network "$@"
 # A session bus of our own, so the registry and the program meet nobody
 # else's (and the test needs no desktop).
-if [ -z "${Z3_A11Y_SESSION:-}" ]; then
-  Z3_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+private_session_bus "$@"
 private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
