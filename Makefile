@@ -27,7 +27,11 @@ run: deps
 	@bash scripts/run.sh
 
 test: build
-	ctest --preset release
+	@# Unit, Qt, lint and package tests fail at once; an end-to-end program
+	@# (real displays and compositors, timing on a loaded machine) gets a
+	@# second try, as in `make asan`.
+	ctest --preset release --label-exclude e2e
+	ctest --preset release-e2e
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

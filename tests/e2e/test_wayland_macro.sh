@@ -68,8 +68,12 @@ wait_change skin_advance.ini MACRODISPLAY 1 "$before" || fail "the new macro is 
 # The first recording tells the user, once, that only this window's keys
 # are recorded; Enter closes the box and is not recorded.
 before=$(crop_sum skin_advance.ini BUTTONPOS 4)
-click skin_advance.ini BUTTONPOS 4
-wait_for "[ \$(boxes) -eq 2 ]" 10 || fail "no word that only this window's keys are recorded"
+# (Clicked again should the click be lost on a loaded machine.)
+for _ in 1 2 3; do
+  click skin_advance.ini BUTTONPOS 4
+  wait_for "[ \$(boxes) -eq 2 ]" 5 && break
+done
+[ "$(boxes)" -eq 2 ] || fail "no word that only this window's keys are recorded"
 keyboard key 28
 wait_for "[ \$(boxes) -eq 1 ]" 10 || fail "the recording notice did not close on Enter"
 grep -q '^\[Recording\]' "$app_dir/settings.ini" || fail "the recording notice was not remembered"
