@@ -24,11 +24,14 @@ rect() {
   tr -d '\r' <"$skins/$1" | awk -F'[=,]' -v s="[$2]" -v k="$3" \
     '$0 == s { on = 1; next } /^\[/ { on = 0 } on && $1 == k { print $3, $4, $5, $6; exit }'
 }
-click() {
+point() {
   local x y w h
   read -r x y w h < <(rect "$1" "$2" "$3")
   pointer move $((main_x + x + w / 2 - 1)) $((main_y + y + h / 2))
   pointer move $((main_x + x + w / 2)) $((main_y + y + h / 2))
+}
+click() {
+  point "$@"
   pointer click
 }
 # crop_sum FILE SECTION KEY: a checksum of what the screen shows there.
@@ -53,9 +56,17 @@ wait_for "[ \$(report_count) -ge 8 ]" 20 || fail "start-up apply did not reach t
 read -r main_x main_y < <(main_origin)
 
 # To the macro page; a new macro named by typing into its field.
-before=$(crop_sum skin_advance.ini MACRODISPLAY 2)
-click skin_main.ini BUTTONPOS 10
-wait_change skin_advance.ini MACRODISPLAY 2 "$before" || fail "the macro page did not open"
+# The pointer is in place before the picture is taken (the cursor changes
+# it too), and the first click after the window maps may be lost: clicked
+# again until the page changes.
+opened=
+for _ in 1 2 3; do
+  point skin_main.ini BUTTONPOS 10
+  before=$(crop_sum skin_advance.ini MACRODISPLAY 2)
+  pointer click
+  wait_change skin_advance.ini MACRODISPLAY 2 "$before" && { opened=1; break; }
+done
+[ -n "$opened" ] || fail "the macro page did not open"
 click skin_advance.ini EDIT 4
 keyboard down 29 # Ctrl+A: the field holds the current macro's name
 type_keys 30
@@ -68,12 +79,8 @@ wait_change skin_advance.ini MACRODISPLAY 1 "$before" || fail "the new macro is 
 # The first recording tells the user, once, that only this window's keys
 # are recorded; Enter closes the box and is not recorded.
 before=$(crop_sum skin_advance.ini BUTTONPOS 4)
-# (Clicked again should the click be lost on a loaded machine.)
-for _ in 1 2 3; do
-  click skin_advance.ini BUTTONPOS 4
-  wait_for "[ \$(boxes) -eq 2 ]" 5 && break
-done
-[ "$(boxes)" -eq 2 ] || fail "no word that only this window's keys are recorded"
+click skin_advance.ini BUTTONPOS 4
+wait_for "[ \$(boxes) -eq 2 ]" 10 || fail "no word that only this window's keys are recorded"
 keyboard key 28
 wait_for "[ \$(boxes) -eq 1 ]" 10 || fail "the recording notice did not close on Enter"
 grep -q '^\[Recording\]' "$app_dir/settings.ini" || fail "the recording notice was not remembered"
