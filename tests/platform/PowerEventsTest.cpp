@@ -1,39 +1,14 @@
 #include "platform/power/PowerEvents.h"
 
+#include "support/PrivateBus.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace z3 {
 namespace {
-
-// A private message bus standing in for the system bus.
-class PrivateBus {
-public:
-    bool start()
-    {
-        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
-            return false;
-        m_daemon.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        if (!m_daemon.waitForReadyRead(5000))
-            return false;
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        return !m_address.isEmpty();
-    }
-    ~PrivateBus()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-    QDBusConnection connect(const QString& name) { return QDBusConnection::connectToBus(m_address, name); }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-};
 
 void emitPrepareForSleep(QDBusConnection& bus, bool start)
 {

@@ -1,5 +1,6 @@
-// The tray and the system menu against a plain stand-in window: the state
-// changes of hide, show and exit, and the system commands.
+// The tray and the system menu against a plain stand-in window and a
+// recording icon: the state changes of hide, show and exit, and the system
+// commands.
 #include "ui/tray/Tray.h"
 
 #include "core/menu/SystemCommand.h"
@@ -15,6 +16,21 @@
 
 namespace z3 {
 namespace {
+
+using Activation = TrayIcon::Activation;
+
+// The desktop's side of the icon: whether it shows, and its tip.
+class FakeTrayIcon final : public TrayIcon {
+public:
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    bool isShown() const override { return shown; }
+    void setToolTip(const QString& text) override { tip = text; }
+    QString toolTip() const override { return tip; }
+
+    bool shown = false;
+    QString tip;
+};
 
 class TrayTest : public ::testing::Test {
 protected:
@@ -39,12 +55,22 @@ protected:
     QWidget window;
     int restores = 0;
     int closes = 0;
+    int iconsMade = 0;
+    FakeTrayIcon* icon = nullptr;
+    TrayIcon::Handler iconHandler;
     Tray tray{window,
         {[this] {
              ++restores;
              window.show();
          },
-            [this] { ++closes; }}};
+            [this] { ++closes; }},
+        [this](TrayIcon::Handler handler) {
+            ++iconsMade;
+            iconHandler = std::move(handler);
+            auto made = std::make_unique<FakeTrayIcon>();
+            icon = made.get();
+            return made;
+        }};
 };
 
 TEST_F(TrayTest, TheTrayMenuHoldsShowAndExitInThatOrder)
@@ -59,24 +85,46 @@ TEST_F(TrayTest, HideAddsTheIconAndDoubleClickBringsTheWindowBack)
 {
     // No icon is made before the first hide: making one asks the desktop
     // for a tray host, a cost the launch of a shown window does not pay.
-    EXPECT_TRUE(tray.findChildren<QSystemTrayIcon*>().isEmpty());
+    EXPECT_EQ(iconsMade, 0);
     tray.hideToTray();
-    EXPECT_EQ(tray.findChildren<QSystemTrayIcon*>().size(), 1);
+    ASSERT_EQ(iconsMade, 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(tray.iconShown());
-    EXPECT_TRUE(tray.icon().isVisible());
-    EXPECT_EQ(tray.icon().toolTip(), QStringLiteral("Zerrat Z3游戏鼠标"));
-    EXPECT_FALSE(tray.icon().icon().isNull());
+    EXPECT_TRUE(icon->shown);
+    EXPECT_EQ(icon->tip, QStringLiteral("Zerrat Z3游戏鼠标"));
 
-    tray.onActivated(QSystemTrayIcon::Trigger); // a single click does nothing
+    tray.onActivated(Activation::Click, {}); // a single click does nothing
     EXPECT_TRUE(tray.iconShown());
     EXPECT_EQ(restores, 0);
 
-    tray.onActivated(QSystemTrayIcon::DoubleClick);
+    tray.onActivated(Activation::DoubleClick, {});
     EXPECT_EQ(restores, 1);
     EXPECT_FALSE(tray.iconShown());
-    EXPECT_FALSE(tray.icon().isVisible());
+    EXPECT_FALSE(icon->shown);
     EXPECT_TRUE(window.isVisible());
+    tray.hideToTray();
+    EXPECT_EQ(iconsMade, 1) << "the icon is made once and shown again";
+}
+
+TEST_F(TrayTest, TheIconsClicksArriveAfterTheHostsCallHasReturned)
+{
+    // The icon's handler runs from inside the desktop's call (a bus call on
+    // Wayland): what the click does, removing that icon, waits for it.
+    tray.hideToTray();
+    ASSERT_TRUE(iconHandler);
+    iconHandler(Activation::DoubleClick, {});
+    EXPECT_EQ(restores, 0);
+    EXPECT_TRUE(icon->shown);
+    settle();
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(icon->shown);
+
+    tray.hideToTray();
+    iconHandler(Activation::Context, QPoint(30, 40));
+    settle();
+    ASSERT_TRUE(tray.trayMenu().isVisible());
+    EXPECT_EQ(tray.trayMenu().pos(), QPoint(30, 40));
+    tray.trayMenu().hide();
 }
 
 TEST_F(TrayTest, MenuCommandsShowOrCloseAfterTheMenuHasGone)
@@ -94,7 +142,7 @@ TEST_F(TrayTest, MenuCommandsShowOrCloseAfterTheMenuHasGone)
         restores = closes = 0;
         tray.removeTrayIcon();
         tray.hideToTray();
-        tray.onActivated(QSystemTrayIcon::Context);
+        tray.onActivated(Activation::Context, {});
         EXPECT_TRUE(tray.trayMenu().isVisible());
         QAction* action = trayAction(QString::fromStdU16String(c.text));
         ASSERT_NE(action, nullptr);
@@ -111,7 +159,7 @@ TEST_F(TrayTest, MenuCommandsShowOrCloseAfterTheMenuHasGone)
 TEST_F(TrayTest, OnlyTheLeftButtonChoosesAMenuItem)
 {
     tray.hideToTray();
-    tray.onActivated(QSystemTrayIcon::Context);
+    tray.onActivated(Activation::Context, {});
     QMenu& menu = tray.trayMenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     const QPoint exitItem = menu.actionGeometry(trayAction(QStringLiteral("退出驱动"))).center();
@@ -122,7 +170,7 @@ TEST_F(TrayTest, OnlyTheLeftButtonChoosesAMenuItem)
         EXPECT_EQ(closes, 0) << button;
     }
     if (!menu.isVisible())
-        tray.onActivated(QSystemTrayIcon::Context);
+        tray.onActivated(Activation::Context, {});
     QTest::mouseMove(&menu, exitItem);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, exitItem);
     settle();
@@ -135,24 +183,24 @@ TEST_F(TrayTest, RepeatedHideAndShowKeepOneConsistentState)
         tray.hideToTray();
         tray.hideToTray(); // the window may be shown by a second start meanwhile
         EXPECT_FALSE(window.isVisible());
-        EXPECT_TRUE(tray.icon().isVisible());
-        tray.onActivated(QSystemTrayIcon::DoubleClick);
-        tray.onActivated(QSystemTrayIcon::DoubleClick); // no icon: ignored
+        EXPECT_TRUE(icon->shown);
+        tray.onActivated(Activation::DoubleClick, {});
+        tray.onActivated(Activation::DoubleClick, {}); // no icon: ignored
         EXPECT_EQ(restores, round + 1);
-        EXPECT_FALSE(tray.icon().isVisible());
+        EXPECT_FALSE(icon->shown);
     }
 }
 
 TEST_F(TrayTest, RemovingTheIconWorksInEveryState)
 {
     tray.removeTrayIcon(); // window shown, no icon
-    EXPECT_FALSE(tray.icon().isVisible());
+    EXPECT_EQ(tray.icon(), nullptr);
     tray.hideToTray();
-    tray.onActivated(QSystemTrayIcon::Context);
+    tray.onActivated(Activation::Context, {});
     tray.removeTrayIcon(); // hidden, menu open: the mouse is removed
-    EXPECT_FALSE(tray.icon().isVisible());
+    EXPECT_FALSE(icon->shown);
     EXPECT_FALSE(tray.trayMenu().isVisible());
-    tray.onActivated(QSystemTrayIcon::Context); // a late click on a dead icon
+    tray.onActivated(Activation::Context, {}); // a late click on a dead icon
     EXPECT_FALSE(tray.trayMenu().isVisible());
 }
 
@@ -166,7 +214,7 @@ TEST_F(TrayTest, HidingWhileADialogIsOpenLeavesTheDialogToFinish)
     EXPECT_TRUE(dialog.isVisible());
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    tray.onActivated(QSystemTrayIcon::DoubleClick);
+    tray.onActivated(Activation::DoubleClick, {});
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -8,24 +8,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace z3 {
-namespace {
-
-// How often a hidden window's tray looks for a tray host that has appeared.
-constexpr int kTrayHostPollMs = 1000;
-
-} // namespace
 
 const QString Tray::kShowText = qText(text::kTrayShowWindow);
 const QString Tray::kExitText = qText(text::kTrayExit);
 
-Tray::Tray(QWidget& window, Actions actions)
+Tray::Tray(QWidget& window, Actions actions, IconFactory makeIcon)
     : m_window(&window)
     , m_actions(std::move(actions))
+    , m_makeIcon(std::move(makeIcon))
     , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram, m_actions.openAppProfiles})
     , m_toolTip(kMainWindowTitle)
 {
@@ -46,26 +40,12 @@ Tray::Tray(QWidget& window, Actions actions)
         Qt::QueuedConnection);
     applyOwnerDrawnMenuStyle(m_trayMenu);
     m_trayMenu.installEventFilter(this);
-
-    m_trayHostPoll.setInterval(kTrayHostPollMs);
-    connect(&m_trayHostPoll, &QTimer::timeout, this, &Tray::onTrayHostPoll);
 }
 
 Tray::~Tray()
 {
     if (m_icon != nullptr)
         m_icon->hide();
-}
-
-QSystemTrayIcon& Tray::icon()
-{
-    if (m_icon == nullptr) {
-        m_icon = new QSystemTrayIcon(this);
-        m_icon->setIcon(applicationIcon());
-        m_icon->setToolTip(m_toolTip);
-        connect(m_icon, &QSystemTrayIcon::activated, this, &Tray::onActivated);
-    }
-    return *m_icon;
 }
 
 bool Tray::eventFilter(QObject* watched, QEvent* event)
@@ -82,9 +62,18 @@ void Tray::hideToTray()
     // A second hide while the icon exists keeps the one icon.
     if (!m_iconWanted) {
         m_iconWanted = true;
-        m_trayHostSeen = QSystemTrayIcon::isSystemTrayAvailable();
-        icon().show();
-        m_trayHostPoll.start();
+        if (m_icon == nullptr && m_makeIcon) {
+            // Queued: a click handled while the host's call is still being
+            // answered must not remove the icon under it.
+            m_icon = m_makeIcon([this](TrayIcon::Activation activation, QPoint pos) {
+                QMetaObject::invokeMethod(
+                    this, [this, activation, pos] { onActivated(activation, pos); }, Qt::QueuedConnection);
+            });
+            if (m_icon != nullptr)
+                m_icon->setToolTip(m_toolTip);
+        }
+        if (m_icon != nullptr)
+            m_icon->show();
     }
     if (m_window)
         m_window->hide();
@@ -93,7 +82,6 @@ void Tray::hideToTray()
 void Tray::removeTrayIcon()
 {
     m_iconWanted = false;
-    m_trayHostPoll.stop();
     m_trayMenu.hide();
     if (m_icon != nullptr)
         m_icon->hide();
@@ -123,29 +111,17 @@ void Tray::addToggle(Toggle toggle)
         action, &QAction::triggered, this, [toggle] { toggle.set(!toggle.isOn()); }, Qt::QueuedConnection);
 }
 
-void Tray::onActivated(QSystemTrayIcon::ActivationReason reason)
+void Tray::onActivated(TrayIcon::Activation activation, QPoint pos)
 {
     if (!m_iconWanted)
         return;
-    // A StatusNotifier host (the only kind of tray on Wayland) reports each
-    // click of a double click as a single activation: two within the
-    // double-click time are one double click.
-    if (reason == QSystemTrayIcon::Trigger
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        if (m_lastTrigger.isValid() && m_lastTrigger.elapsed() <= QApplication::doubleClickInterval()) {
-            m_lastTrigger.invalidate();
-            reason = QSystemTrayIcon::DoubleClick;
-        } else {
-            m_lastTrigger.start();
-        }
-    }
-    switch (reason) {
-    case QSystemTrayIcon::DoubleClick:
+    switch (activation) {
+    case TrayIcon::Activation::DoubleClick:
         removeTrayIcon();
         if (m_actions.restoreWindow)
             m_actions.restoreWindow();
         break;
-    case QSystemTrayIcon::Context:
+    case TrayIcon::Activation::Context:
         // Top-left corner at the pointer; the popup grabs the pointer, so a
         // click elsewhere closes it.
         // On Wayland, with the window hidden, the menu has no window to be
@@ -153,9 +129,9 @@ void Tray::onActivated(QSystemTrayIcon::ActivationReason reason)
         // the compositor floats it instead of tiling it across the screen.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             m_trayMenu.setFixedSize(m_trayMenu.sizeHint());
-        m_trayMenu.popup(QCursor::pos());
+        m_trayMenu.popup(pos);
         break;
-    default:
+    case TrayIcon::Activation::Click:
         // A single left click does nothing.
         break;
     }
@@ -166,20 +142,6 @@ void Tray::showWindow()
     if (m_actions.restoreWindow)
         m_actions.restoreWindow();
     removeTrayIcon();
-}
-
-void Tray::onTrayHostPoll()
-{
-    // An icon added while no tray host ran is docked nowhere, and the
-    // platform does not retry when a host starts later; adding it anew asks
-    // the new host. (A host that restarts while the icon is docked gets it
-    // back from the platform itself.)
-    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
-    if (m_iconWanted && available && !m_trayHostSeen) {
-        icon().hide();
-        icon().show();
-    }
-    m_trayHostSeen = available;
 }
 
 std::unique_ptr<TrayPort> createTray(const MainWindowContext& context)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/tray/TrayIcon.h"
 #include "ui/main/TrayPort.h"
+#include "ui/tray/DesktopTrayIcon.h"
 #include "ui/tray/SystemMenu.h"
 
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -40,7 +39,10 @@ public:
         std::function<void()> openAppProfiles = {};
     };
 
-    Tray(QWidget& window, Actions actions);
+    // Makes the icon, given the handler of its clicks.
+    using IconFactory = std::function<std::unique_ptr<TrayIcon>(TrayIcon::Handler)>;
+
+    Tray(QWidget& window, Actions actions, IconFactory makeIcon = createDesktopTrayIcon);
     ~Tray() override;
 
     // TrayPort
@@ -51,16 +53,17 @@ public:
     void addToggle(Toggle toggle) override;
     QString toolTip() const { return m_toolTip; }
 
-    // The icon's mouse actions, as the tray host reports them.
-    void onActivated(QSystemTrayIcon::ActivationReason reason);
+    // The icon's mouse actions, as the tray host reports them, with the
+    // point of the screen where they happened.
+    void onActivated(TrayIcon::Activation activation, QPoint pos);
 
     bool iconShown() const { return m_iconWanted; }
     QMenu& trayMenu() { return m_trayMenu; }
     SystemMenu& systemMenu() { return m_systemMenu; }
-    // Made at the first hide: making it asks the desktop for a tray host
-    // (over the session bus), which costs the start-up of every launch
-    // that never hides.
-    QSystemTrayIcon& icon();
+    // Made at the first hide (null before): making it asks the desktop for
+    // a tray host (over the session bus), which costs the start-up of every
+    // launch that never hides.
+    TrayIcon* icon() const { return m_icon.get(); }
 
 protected:
     // Only the left button chooses a tray-menu item.
@@ -68,20 +71,16 @@ protected:
 
 private:
     void showWindow();
-    void onTrayHostPoll();
 
     QPointer<QWidget> m_window;
     Actions m_actions;
-    QSystemTrayIcon* m_icon = nullptr; // a child of this object, see icon()
+    IconFactory m_makeIcon;
+    std::unique_ptr<TrayIcon> m_icon; // see icon()
     QMenu m_trayMenu;
     SystemMenu m_systemMenu;
     // Set between hideToTray and the icon's removal, whether or not a tray
     // host is there to show it.
     bool m_iconWanted = false;
-    bool m_trayHostSeen = false;
-    // When the last single click of a StatusNotifier host arrived (Wayland).
-    QElapsedTimer m_lastTrigger;
-    QTimer m_trayHostPoll;
     QString m_toolTip;
 };
 
