@@ -4,21 +4,10 @@
 # keyboard of the standard layout (our virtual keyboard) are recorded by
 # their scan codes, the user is told once that only this window's keys are
 # recorded, and Macro.dat holds the steps.
-source "$(dirname "$0")/lib.sh"
-private_network "$@"
 source "$(dirname "$0")/wayland_lib.sh"
-as_wayland_user "$@"
-private_runtime_dir
-source "$(dirname "$0")/virtual_mouse_lib.sh"
-source "$(dirname "$0")/window_lib.sh"
-app_dir=$(make_app_copy)
-mouse_name=wlmacro
-cleanup() { stop_window_app; stop_sway; stop_mice; rm -rf "$app_dir"; }
-at_exit cleanup
+wayland_test wlmacro "$@"
 skins="$app_dir/skins"
-printf '[HostInput]\nNoticeShown=1\n' >"$app_dir/settings.ini"
 
-main_origin() { view_of "$title" | awk '{print $1, $2}'; }
 # click FILE SECTION KEY: a click at the centre of a layout row.
 rect() {
   tr -d '\r' <"$skins/$1" | awk -F'[=,]' -v s="[$2]" -v k="$3" \
@@ -27,8 +16,7 @@ rect() {
 point() {
   local x y w h
   read -r x y w h < <(rect "$1" "$2" "$3")
-  pointer move $((main_x + x + w / 2 - 1)) $((main_y + y + h / 2))
-  pointer move $((main_x + x + w / 2)) $((main_y + y + h / 2))
+  point_at $((main_x + x + w / 2)) $((main_y + y + h / 2))
 }
 click() {
   point "$@"
@@ -54,19 +42,15 @@ app=$!
 wait_for "[ -n \"\$(main_origin)\" ]" 20 || { cat "$app_dir/stderr.log" >&2; fail "no main window"; }
 wait_for "[ \$(report_count) -ge 8 ]" 20 || fail "start-up apply did not reach the mouse"
 read -r main_x main_y < <(main_origin)
+wait_for_window_input
 
-# To the macro page; a new macro named by typing into its field.
-# The pointer is in place before the picture is taken (the cursor changes
-# it too), and the first click after the window maps may be lost: clicked
-# again until the page changes.
-opened=
-for _ in 1 2 3; do
-  point skin_main.ini BUTTONPOS 10
-  before=$(crop_sum skin_advance.ini MACRODISPLAY 2)
-  pointer click
-  wait_change skin_advance.ini MACRODISPLAY 2 "$before" && { opened=1; break; }
-done
-[ -n "$opened" ] || fail "the macro page did not open"
+# To the macro page; a new macro named by typing into its field. The
+# pointer is in place before the picture is taken (the cursor changes it
+# too).
+point skin_main.ini BUTTONPOS 10
+before=$(crop_sum skin_advance.ini MACRODISPLAY 2)
+pointer click
+wait_change skin_advance.ini MACRODISPLAY 2 "$before" || fail "the macro page did not open"
 click skin_advance.ini EDIT 4
 keyboard down 29 # Ctrl+A: the field holds the current macro's name
 type_keys 30

@@ -4,21 +4,11 @@
 # main window (popup surfaces the compositor places relative to it, so they
 # are found on the screen with the flat-colour test skin, not in the window
 # tree); a chosen row is stored and the next apply sends it.
-source "$(dirname "$0")/lib.sh"
-private_network "$@"
 source "$(dirname "$0")/wayland_lib.sh"
-as_wayland_user "$@"
-private_runtime_dir
-source "$(dirname "$0")/virtual_mouse_lib.sh"
-source "$(dirname "$0")/window_lib.sh"
-app_dir=$(make_app_copy)
-mouse_name=wlmenu
-cleanup() { stop_window_app; stop_sway; stop_mice; rm -rf "$app_dir"; }
-at_exit cleanup
+wayland_test wlmenu "$@"
 rm -rf "$app_dir/skins"
 cp -a "$Z3_BUILD/test-skin" "$app_dir/skins"
 skins="$app_dir/skins"
-printf '[HostInput]\nNoticeShown=1\n' >"$app_dir/settings.ini"
 cat >"$app_dir/config.ini" <<'INI'
 [Init]
 CurConfig=1
@@ -31,24 +21,10 @@ K5=5
 K6=1
 INI
 
-colour_of() { sed -n "s/^$1=//p" "$skins/colors.ini"; }
-near() {
-  local a=${1#\#} b=${2#\#} d=0 i x y
-  for i in 0 2 4; do
-    x=$((16#${a:$i:2})); y=$((16#${b:$i:2}))
-    d=$((d + (x > y ? x - y : y - x)))
-  done
-  [ "$d" -le 40 ]
-}
 picture_size() { identify -format '%w %h\n' "$skins/$1"; }
-main_origin() { view_of "$title" | awk '{print $1, $2}'; }
 # at X Y: output coordinates of a point of the main window.
 at() { echo $((main_x + $1)) $((main_y + $2)); }
-point_to() {
-  pointer move $(($1 - 1)) "$2" # arrive from one pixel away, as a real pointer does
-  pointer move "$1" "$2"
-}
-click_at() { point_to "$1" "$2"; pointer click; }
+click_at() { point_at "$1" "$2"; pointer click; }
 click_region() { local x y; read -r x y < <(region_centre skin_main.ini "$1"); click_at $(at "$x" "$y"); }
 # Bottom-left corner of a main-window region, on the output: where its
 # popups open.
@@ -83,6 +59,7 @@ app=$!
 wait_for "[ -n \"\$(main_origin)\" ]" 20 || { cat "$app_dir/stderr.log" >&2; fail "no main window"; }
 wait_for "[ \$(report_count) -ge 8 ]" 20 || fail "start-up apply did not reach the mouse"
 read -r main_x main_y < <(main_origin)
+wait_for_window_input
 read -r menu_w menu_mask_h < <(picture_size menu_mask.jpg)
 row_h=$((menu_mask_h / 10))
 read -r adv_w adv_mask_h < <(picture_size 'advanced menu_mask.jpg')
@@ -93,14 +70,9 @@ row_point() { echo $(($1 + $3 / 2)) $(($2 + ($4 - 1) * $5 + $5 / 2)); } # ORIGIN
 # corner; its row 3, hovered, comes from the over picture; choosing it
 # stores 3 and the next apply sends it.
 read -r menu_x menu_y < <(region_anchor 21)
-# The first click may reach the window before it takes pointer input (just
-# after it maps): clicked again until the menu shows.
-for _ in 1 2 3 4 5; do
-  click_region 21
-  wait_for "shows_at $menu_x $menu_y menu_normal.jpg" 2 && break
-done
+click_region 21
 opens_at "$menu_x" "$menu_y" menu_normal.jpg
-point_to $(row_point "$menu_x" "$menu_y" "$menu_w" 3 "$row_h")
+point_at $(row_point "$menu_x" "$menu_y" "$menu_w" 3 "$row_h")
 wait_for "shows_at $((menu_x + 3)) $((menu_y + 2 * row_h + 3)) menu_over.jpg" 5 || fail "row 3 not hovered"
 shows_at $((menu_x + 3)) $((menu_y + row_h + 3)) menu_normal.jpg || fail "row 2 not in its normal look"
 pointer click
@@ -114,7 +86,7 @@ echo "function menu: at its anchor, row stored and sent"
 read -r menu_x menu_y < <(region_anchor 20)
 click_region 20
 opens_at "$menu_x" "$menu_y" menu_normal.jpg
-point_to $(row_point "$menu_x" "$menu_y" "$menu_w" 8 "$row_h")
+point_at $(row_point "$menu_x" "$menu_y" "$menu_w" 8 "$row_h")
 opens_at $((menu_x + menu_w)) $((menu_y + 2 * row_h)) 'advanced menu_normal.jpg'
 click_at $(row_point $((menu_x + menu_w)) $((menu_y + 2 * row_h)) "$adv_w" 3 "$adv_h")
 gone_from $((menu_x + menu_w)) $((menu_y + 2 * row_h)) 'advanced menu_normal.jpg'

@@ -4,42 +4,20 @@
 # compositor's move, hover and press pictures read from the screen with the
 # flat-colour test skin, and the host-input notice told once in the window's
 # language.
-source "$(dirname "$0")/lib.sh"
-private_network "$@"
 source "$(dirname "$0")/wayland_lib.sh"
-as_wayland_user "$@"
-private_runtime_dir
-source "$(dirname "$0")/virtual_mouse_lib.sh"
-source "$(dirname "$0")/window_lib.sh"
-app_dir=$(make_app_copy)
-mouse_name=wl
-cleanup() { stop_window_app; stop_sway; stop_mice; rm -rf "$app_dir"; }
-at_exit cleanup
+wayland_test wl "$@"
+rm "$app_dir/settings.ini" # the first start tells the host-input notice
 rm -rf "$app_dir/skins"
 cp -a "$Z3_BUILD/test-skin" "$app_dir/skins"
 # The bottom-right corner of the apply region (region 3: 244,4 72 x 72) lies
 # outside the mask.
 convert "$app_dir/skins/main_mask.jpg" -fill white -draw 'rectangle 300,60 319,79' "$app_dir/skins/main_mask.jpg"
 
-colour_of() { sed -n "s/^$1=//p" "$app_dir/skins/colors.ini"; }
-near() {
-  local a=${1#\#} b=${2#\#} d=0 i x y
-  for i in 0 2 4; do
-    x=$((16#${a:$i:2})); y=$((16#${b:$i:2}))
-    d=$((d + (x > y ? x - y : y - x)))
-  done
-  [ "$d" -le 40 ]
-}
 # In window coordinates, from the main window's place on the output.
-main_view() { view_of "$title"; }
-main_origin() { main_view | awk '{print $1, $2}'; }
-# A pointer that jumps into the window gets an enter but no motion: arrive
-# from one pixel away, as a real pointer does.
 move_to() {
   local ox oy
   read -r ox oy < <(main_origin)
-  pointer move $((ox + $1 - 1)) $((oy + $2))
-  pointer move $((ox + $1)) $((oy + $2))
+  point_at $((ox + $1)) $((oy + $2))
 }
 hover_region() { local x y; read -r x y < <(region_centre "$1" "$2"); move_to "$x" "$y"; }
 window_pixel() { local ox oy; read -r ox oy < <(main_origin); screen_pixel $((ox + $1)) $((oy + $2)); }
@@ -82,6 +60,7 @@ start_wayland_app 16
 grep -q '^host functions cannot send keys' "$app_dir/stderr.log" || fail "no English line on stderr at the second start"
 [ "$(view_count "$title")" -eq 1 ] || fail "the notice was shown again"
 echo "host-input notice: once, in the window's language"
+wait_for_window_input
 
 # The window at the skin's size, floating (fixed size), on the output.
 read -r wx wy ww wh floating _ < <(main_view)
@@ -154,6 +133,7 @@ timeout 10 "$app_dir/zerrat-z3" 2>/dev/null || status=$?
 [ "$status" -ne 124 ] || fail "the second start did not end"
 wait_for "[ -n \"\$(main_view)\" ]" 10 || fail "a second start did not bring the window back"
 kill -0 "$app" || fail "the first program ended"
+wait_for_window_input
 # Shown anew, it keeps its shape: the corner cut from the apply region is
 # not hovered.
 move_to 80 40

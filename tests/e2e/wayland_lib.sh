@@ -1,8 +1,26 @@
-# Sourced by the Wayland lane's scripts (test_wayland_*.sh) after lib.sh and
-# private_network: a headless sway with a private session bus, run by an
-# unprivileged user (sway refuses root), the program on it with
-# QT_QPA_PLATFORM=wayland, a virtual pointer and keyboard of our own
-# (tests/tools/wl_*.c) and screen pixels read with grim.
+# Sourced by the Wayland lane's scripts (test_wayland_*.sh) first thing:
+# a headless sway with a private session bus, run by an unprivileged user
+# (sway refuses root), the program on it with QT_QPA_PLATFORM=wayland, a
+# virtual pointer and keyboard of our own (tests/tools/wl_*.c) and screen
+# pixels read with grim.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# wayland_test MOUSE_NAME "$@": the start of every Wayland script. Runs the
+# script as the test user on its own network, session bus and runtime
+# folder, with the window helpers, an app copy in $app_dir (the host-input
+# notice already told) and the virtual mouse's name in $mouse_name; the
+# program, sway and the mice end with the script.
+wayland_test() {
+  mouse_name=$1; shift
+  private_network "$@"
+  as_wayland_user "$@"
+  private_runtime_dir
+  source "$(dirname "${BASH_SOURCE[0]}")/virtual_mouse_lib.sh"
+  source "$(dirname "${BASH_SOURCE[0]}")/window_lib.sh"
+  app_dir=$(make_app_copy)
+  at_exit "stop_window_app; stop_sway; stop_mice; rm -rf '$app_dir'"
+  printf '[HostInput]\nNoticeShown=1\n' >"$app_dir/settings.ini"
+}
 
 # as_wayland_user "$@": right after private_network. As root, makes the test
 # user (z3wayland) if missing, copies the built programs and these scripts
@@ -148,4 +166,57 @@ shot() {
 screen_pixel() {
   shot || return 1
   convert "$shot_file" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+}
+
+# The main window: "x y width height floating" (see views), and its
+# top-left corner on the output.
+main_view() { view_of "$title"; }
+main_origin() { main_view | awk '{print $1, $2}'; }
+
+# point_at X Y: the pointer to X,Y of the output, arriving from one pixel
+# away as a real pointer does (a pointer that jumps into a window gets an
+# enter but no motion).
+point_at() {
+  pointer move $(($1 - 1)) "$2"
+  pointer move "$1" "$2"
+}
+
+# colour_of PICTURE: the flat colour of a test-skin picture (#rrggbb);
+# near A B: two colours differ by at most 40 over their channels.
+colour_of() { sed -n "s/^$1=//p" "$app_dir/skins/colors.ini"; }
+near() {
+  local a=${1#\#} b=${2#\#} d=0 i x y
+  for i in 0 2 4; do
+    x=$((16#${a:$i:2})); y=$((16#${b:$i:2}))
+    d=$((d + (x > y ? x - y : y - x)))
+  done
+  [ "$d" -le 40 ]
+}
+
+# wait_for_window_input: waits until the main window, just mapped, takes
+# pointer input: a click sent before the compositor delivers the pointer to
+# the new surface is lost. The pointer moves onto the apply region until the
+# screen shows that region's hover picture (its top-left quarter, clear of
+# the cursor, nearer to main_over.jpg than to main_normal.jpg); it is left
+# there.
+wait_for_window_input() {
+  local ox oy x y w h probe=$XDG_RUNTIME_DIR/input-probe
+  read -r ox oy < <(main_origin)
+  [ -n "$ox" ] || fail "no main window to point at"
+  read -r x y w h < <(region_rect skin_main.ini 3)
+  window_input_crop="$((w / 2 - 4))x$((h / 2 - 4))+$((x + 1))+$((y + 1))"
+  convert "$app_dir/skins/main_over.jpg" -crop "$window_input_crop" +repage "$probe-over.png"
+  convert "$app_dir/skins/main_normal.jpg" -crop "$window_input_crop" +repage "$probe-normal.png"
+  window_input_crop="$((w / 2 - 4))x$((h / 2 - 4))+$((ox + x + 1))+$((oy + y + 1))"
+  window_input_at="$((ox + x + w / 2)) $((oy + y + h / 2))"
+  wait_for window_input_shown 10 || fail "the main window takes no pointer input"
+}
+window_input_shown() {
+  local probe=$XDG_RUNTIME_DIR/input-probe over normal
+  point_at $window_input_at
+  shot || return 1
+  convert "$shot_file" -crop "$window_input_crop" +repage "$probe-screen.png"
+  over=$(compare -metric RMSE "$probe-screen.png" "$probe-over.png" null: 2>&1 | cut -d' ' -f1)
+  normal=$(compare -metric RMSE "$probe-screen.png" "$probe-normal.png" null: 2>&1 | cut -d' ' -f1)
+  awk -v o="$over" -v n="$normal" 'BEGIN { exit !(o < n) }'
 }

@@ -6,37 +6,20 @@
 //   down CODE | up CODE
 #define _GNU_SOURCE // memfd_create
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
-#include "wl_command_loop.h"
+#include "wl_test_client.h"
 
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <xkbcommon/xkbcommon.h>
 
 struct keyboard_state {
-    struct zwp_virtual_keyboard_manager_v1* manager;
-    struct wl_seat* seat;
     struct zwp_virtual_keyboard_v1* keyboard;
     struct xkb_keymap* keymap;
     struct xkb_state* xkb; // the modifiers the keys sent so far hold
 };
-
-static void on_global(
-    void* data, struct wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
-{
-    (void)version;
-    struct keyboard_state* state = data;
-    if (strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
-        state->manager = wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
-    else if (strcmp(interface, wl_seat_interface.name) == 0 && state->seat == NULL)
-        state->seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
-}
-static void on_global_remove(void* data, struct wl_registry* registry, uint32_t name)
-{
-    (void)data;
-    (void)registry;
-    (void)name;
-}
-static const struct wl_registry_listener registry_listener = {on_global, on_global_remove};
 
 // Uploads the "us" keymap through a memory file and keeps it, with a state
 // that follows the keys sent, for the modifiers.
@@ -100,30 +83,17 @@ static const char* run(void* data, int argc, char** argv)
 int main(void)
 {
     struct keyboard_state state = {0};
-    struct wl_display* display = wl_display_connect(NULL);
-    if (display == NULL) {
-        fprintf(stderr, "no Wayland display\n");
+    struct wl_test_client client;
+    if (wl_test_client_connect(&client, &zwp_virtual_keyboard_manager_v1_interface) != 0)
         return 1;
-    }
-    struct wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registry_listener, &state);
-    wl_display_roundtrip(display);
-    if (state.manager == NULL || state.seat == NULL) {
-        fprintf(stderr, "the compositor has no virtual-keyboard manager or seat\n");
-        return 1;
-    }
-    state.keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(state.manager, state.seat);
+    state.keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(client.manager, client.seat);
     if (upload_keymap(&state) != 0) {
         fprintf(stderr, "could not build the us keymap\n");
         return 1;
     }
-    wl_display_roundtrip(display);
-    printf("ready\n");
-    fflush(stdout);
-    int status = wl_command_loop(display, &state, run);
+    int status = wl_test_client_run(&client, &state, run);
     zwp_virtual_keyboard_v1_destroy(state.keyboard);
-    wl_display_roundtrip(display);
-    wl_display_disconnect(display);
+    wl_test_client_disconnect(&client);
     xkb_state_unref(state.xkb);
     xkb_keymap_unref(state.keymap);
     return status;

@@ -5,35 +5,18 @@
 //   move X Y      the pointer to X,Y of the output
 //   down | up     the left button (or "down right", "up right")
 //   click         left press and release
-#include "wl_command_loop.h"
+//   dblclick      two clicks at once (a double click)
+#include "wl_test_client.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 #include <linux/input-event-codes.h>
+#include <stdio.h>
+#include <string.h>
 
 struct pointer_state {
-    struct zwlr_virtual_pointer_manager_v1* manager;
-    struct wl_seat* seat;
     struct zwlr_virtual_pointer_v1* pointer;
     uint32_t width, height;
 };
-
-static void on_global(
-    void* data, struct wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
-{
-    (void)version;
-    struct pointer_state* state = data;
-    if (strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
-        state->manager = wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
-    else if (strcmp(interface, wl_seat_interface.name) == 0 && state->seat == NULL)
-        state->seat = wl_registry_bind(registry, name, &wl_seat_interface, 1);
-}
-static void on_global_remove(void* data, struct wl_registry* registry, uint32_t name)
-{
-    (void)data;
-    (void)registry;
-    (void)name;
-}
-static const struct wl_registry_listener registry_listener = {on_global, on_global_remove};
 
 static uint32_t button_of(int argc, char** argv)
 {
@@ -61,9 +44,11 @@ static const char* run(void* data, int argc, char** argv)
         button(state, button_of(argc, argv), WL_POINTER_BUTTON_STATE_PRESSED);
     } else if (strcmp(argv[0], "up") == 0) {
         button(state, button_of(argc, argv), WL_POINTER_BUTTON_STATE_RELEASED);
-    } else if (strcmp(argv[0], "click") == 0) {
-        button(state, button_of(argc, argv), WL_POINTER_BUTTON_STATE_PRESSED);
-        button(state, button_of(argc, argv), WL_POINTER_BUTTON_STATE_RELEASED);
+    } else if (strcmp(argv[0], "click") == 0 || strcmp(argv[0], "dblclick") == 0) {
+        for (int i = argv[0][0] == 'd' ? 2 : 1; i > 0; --i) {
+            button(state, button_of(argc, argv), WL_POINTER_BUTTON_STATE_PRESSED);
+            button(state, button_of(argc, argv), WL_POINTER_BUTTON_STATE_RELEASED);
+        }
     } else {
         return "unknown command";
     }
@@ -81,25 +66,12 @@ int main(int argc, char** argv)
     }
     state.width = (uint32_t)width;
     state.height = (uint32_t)height;
-    struct wl_display* display = wl_display_connect(NULL);
-    if (display == NULL) {
-        fprintf(stderr, "no Wayland display\n");
+    struct wl_test_client client;
+    if (wl_test_client_connect(&client, &zwlr_virtual_pointer_manager_v1_interface) != 0)
         return 1;
-    }
-    struct wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registry_listener, &state);
-    wl_display_roundtrip(display);
-    if (state.manager == NULL) {
-        fprintf(stderr, "the compositor has no virtual-pointer manager\n");
-        return 1;
-    }
-    state.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(state.manager, state.seat);
-    wl_display_roundtrip(display);
-    printf("ready\n");
-    fflush(stdout);
-    int status = wl_command_loop(display, &state, run);
+    state.pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(client.manager, client.seat);
+    int status = wl_test_client_run(&client, &state, run);
     zwlr_virtual_pointer_v1_destroy(state.pointer);
-    wl_display_roundtrip(display);
-    wl_display_disconnect(display);
+    wl_test_client_disconnect(&client);
     return status;
 }
