@@ -165,10 +165,15 @@ menu_entry() {
   for _ in $(seq "$1"); do keyboard key 108; done # Down
   keyboard key 28 # Enter
 }
+# The first time opened by a right click on the bar's icon (swaybar 1.7
+# asks the item for its menu with ContextMenu, it reads no menu of its own).
 expected_reports=$((expected_reports + 8))
 start_app --tray
 wait_for icon_shown 20 || fail "--tray showed no icon"
-item_call ContextMenu
+wait_for bar_icon_point 10 || fail "the icon is not drawn on the bar"
+read -r icon_x icon_y < <(bar_icon_point)
+point_at "$icon_x" "$icon_y"
+pointer click right
 menu_entry 1
 wait_for "[ -n \"\$(main_view)\" ]" 10 || fail "the menu's first entry did not show the window"
 wait_for "! icon_shown" 10 || fail "the icon stayed after the menu showed the window"
