@@ -5,8 +5,9 @@
 # pointer on the bar) restores the window; a bar that restarts gets the icon
 # again; hidden by its button with the bar running, the window leaves the
 # icon on the bar, gone with the program; a double click (two activations,
-# as the host sends them) restores the window, and the icon's menu (asked
-# for as the host does) shows the window or ends the program.
+# as the host sends them) restores the window, and the icon's menu (from a
+# right click on the bar, or asked for as the host does) shows the window or
+# ends the program.
 source "$(dirname "$0")/wayland_lib.sh"
 wayland_test wltray "$@"
 

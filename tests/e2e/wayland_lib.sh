@@ -31,6 +31,17 @@ wayland_test() {
 # Files the run writes to $Z3_WAYLAND_OUT (when set) end up in the caller's
 # folder of that name.
 wayland_user=${Z3_WAYLAND_USER:-z3wayland}
+# end_wayland_run COPY: anything the test user's run of COPY left behind
+# ends with it: the user's processes that carry the run's mark in their
+# environment. Another run of the lane (another build's tests) may be going
+# on as the same user at the same time.
+end_wayland_run() {
+  local pid
+  for pid in $(pgrep -u "$wayland_user"); do
+    grep -qzxF "Z3_WAYLAND_RUN=$1" "/proc/$pid/environ" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  done
+  return 0
+}
 as_wayland_user() {
   [ -n "${Z3_WAYLAND_LANE:-}" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
@@ -60,10 +71,9 @@ as_wayland_user() {
   chown -R "$wayland_user:" "$copy"
   setpriv --reuid="$wayland_user" --regid="$wayland_user" --init-groups \
     env HOME="$copy/home" Z3_BUILD="$copy/build" Z3_SOURCE="$copy/source" Z3_WAYLAND_LANE=1 Z3_PRIVATE_BUS=1 \
-    ${Z3_WAYLAND_OUT:+Z3_WAYLAND_OUT="$copy/out"} \
+    Z3_WAYLAND_RUN="$copy" ${Z3_WAYLAND_OUT:+Z3_WAYLAND_OUT="$copy/out"} \
     dbus-run-session -- bash "$copy/source/$script" "$@" || status=$?
-  # Anything the user's run left behind ends with it.
-  pkill -KILL -u "$wayland_user" 2>/dev/null || true
+  end_wayland_run "$copy"
   # What the run wrote for the caller (Z3_WAYLAND_OUT) goes back there.
   if [ -n "${Z3_WAYLAND_OUT:-}" ]; then
     mkdir -p "$Z3_WAYLAND_OUT"
