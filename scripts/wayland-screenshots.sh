@@ -4,11 +4,11 @@
 # with screenshots of the main pages, a menu and the macro page saved as
 # wayland-*.png into the folder $Z3_WAYLAND_OUT.
 # Z3_BUILD: the build folder; Z3_SOURCE: the repository.
-source "$Z3_SOURCE/tests/e2e/lib.sh"
 source "$Z3_SOURCE/tests/e2e/wayland_lib.sh"
 as_wayland_user "$@"
 private_runtime_dir
 source "$Z3_SOURCE/tests/e2e/virtual_mouse_lib.sh"
+source "$Z3_SOURCE/tests/e2e/window_lib.sh"
 app_dir=$(make_app_copy)
 cleanup() { end_programs_in "$app_dir"; stop_sway; stop_mice; rm -rf "$app_dir"; }
 at_exit cleanup
@@ -46,6 +46,7 @@ start_mouse makerunwayland
 "$app_dir/zerrat-z3" 2>/dev/null &
 wait_for "[ -n \"\$(view_of '$title')\" ]" 20 || fail "the program showed no window on sway"
 read -r wx wy ww wh _ < <(view_of "$title")
+wait_for_window_input
 echo "Wayland (headless sway) screenshots:"
 pointer move $((wx + ww - 10)) $((wy + wh - 10))
 save 1-main
