@@ -188,5 +188,32 @@ TEST_F(WindowAccessibleTreeTest, RegionsTheSkinLacksHaveNoNodeAndUnlabelledWindo
     EXPECT_EQ(nodeOf(tree(Page::Main), M, 17).name, text::buttonName(Language::Chinese, 1, ""));
 }
 
+// The names the tree composes itself follow the window's language; names
+// the skin gives (its layout labels) stay the skin's.
+TEST_F(WindowAccessibleTreeTest, ComposedNamesFollowTheWindowLanguage)
+{
+    layouts.main[main_region::kMinimise].label.clear();
+    model.driverRunning = true;
+    struct Case {
+        Language language;
+        std::string statusLine;
+        std::string minimise;
+        std::string stageToggle;
+        std::string record;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "驱动运行中...", "最小化", "启用档位 1", "录制"},
+        {Language::English, "Driver running...", "Minimize", "Enable stage 1", "Record"},
+    };
+    for (const auto& c : cases) {
+        view.language = c.language;
+        const AccessibleTree t = tree(Page::Main);
+        EXPECT_EQ(nodeOf(t, M, main_region::kStatusLine).name, c.statusLine);
+        EXPECT_EQ(nodeOf(t, M, main_region::kMinimise).name, c.minimise);
+        EXPECT_EQ(nodeOf(t, M, main_region::kFirstStageToggle).name, c.stageToggle);
+        EXPECT_EQ(nodeOf(tree(Page::Advanced), A, advanced_region::kRecord).name, c.record);
+    }
+}
+
 } // namespace
 } // namespace z3
