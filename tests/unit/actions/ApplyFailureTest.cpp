@@ -145,6 +145,20 @@ TEST(ApplyFailureText, AConfigFileThatCannotBeReadIsNamedNotTheDisk)
     EXPECT_EQ(f.files.writes, 0);
 }
 
+// The second voice (the bus, z3ctl) names the unreadable config.ini in its
+// own language, as it names every other failure.
+TEST(ApplyFailureText, TheSecondVoiceNamesTheConfigFileInItsLanguage)
+{
+    DeviceFixture f;
+    f.files.brokenReads[DeviceFixture::kIni] = FileSystem::ReadStatus::NotAFile;
+    DeviceTexts english = kWindowDeviceTexts;
+    english.language = Language::English;
+    DeviceSession session{f.model, f.link, f.store, f.ui, f.blink, kWindowDeviceTexts, &english};
+    const ApplyResult result = session.applyConfiguration();
+    EXPECT_EQ(result.saveFailure, text::configNotAFile(Language::Chinese, DeviceFixture::kIni));
+    EXPECT_EQ(result.reason(), text::configNotAFile(Language::English, DeviceFixture::kIni));
+}
+
 TEST(LinkProblems, SaysWhyEachCollectionCannotBeUsed)
 {
     struct Case {
