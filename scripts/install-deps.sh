@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming fonts-wqy-microhei xvfb xauth xdotool x11-utils x11-apps
   xinput imagemagick trayer dbus hyperfine python3 at-spi2-core python3-pyatspi
   libwayland-dev libwayland-bin libxkbcommon-dev qt6-wayland dbus-daemon util-linux openbox sway foot grim jq
+  locales
 )
 if [ "${1-}" = package ]; then
   # dpkg-shlibdeps, dpkg-gencontrol, dpkg-deb; lintian; setpriv for the

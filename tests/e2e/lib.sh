@@ -7,8 +7,17 @@ source "$Z3_SOURCE/scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The title of the program's main window and of its message boxes.
-title='Zerrat Z3游戏鼠标'
+# The title of the program's main window and of its message boxes, in the
+# language the program takes from the locale (the first of LANGUAGE, LC_ALL,
+# LC_MESSAGES and LANG that is set: English when it starts with "en").
+# A script that changes the locale or passes --lang after sourcing this file
+# sets title itself from these two.
+title_zh='Zerrat Z3游戏鼠标'
+title_en='Zerrat Z3 Gaming Mouse'
+case "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" in
+  en*) title=$title_en ;;
+  *) title=$title_zh ;;
+esac
 
 # at_exit COMMAND: runs COMMAND when the script ends, before the commands
 # registered earlier. Scripts use it instead of `trap ... EXIT`, so that

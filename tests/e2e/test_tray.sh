@@ -79,9 +79,9 @@ px=$((ix + iw / 2)); py=$((iy + ih / 2))
 click_until "xdotool mousemove '$px' '$py' click 3" popup "no tray menu"
 read -r mx my mw mh <<<"$(popup)"
 [ "$mx $my" = "$px $py" ] || fail "menu at $mx,$my, pointer at $px,$py"
-# One-pixel frame, four 20-pixel items 72 pixels wide ("显示界面   ",
-# "应用程序配置...", the notices' switch, "退出驱动").
-[ "$mw $mh" = "74 82" ] || fail "menu is ${mw}x${mh}"
+# One-pixel frame, six 20-pixel items 72 pixels wide ("显示界面   ",
+# "应用程序配置...", the notices' switch, "中文 √", "English", "退出驱动").
+[ "$mw $mh" = "74 122" ] || fail "menu is ${mw}x${mh}"
 # Over the second item, which takes the gradient.
 xdotool mousemove $((mx + 30)) $((my + 31))
 first=$((my + 1)); second=$((my + 21)); x=$((mx + 4))
@@ -100,7 +100,7 @@ white=$(convert "$shot" -crop "46x20+$((mx + 11))+$first" +repage txt:- | grep -
 echo "tray menu: at the pointer, ${mw}x${mh}, background, gradient and text as drawn"
 
 # "退出驱动": the close report reaches the mouse and the program ends.
-xdotool mousemove $((mx + 30)) $((my + 71))
+xdotool mousemove $((mx + 30)) $((my + 111))
 click_until "popup >/dev/null && xdotool click 1" "grep -q '^feature 07 20 00 00' '$out'" "no close report"
 ends "after 退出驱动"
 icon_shown && fail "icon left behind after exit"

@@ -152,8 +152,9 @@ wait_for "! icon_shown" 10 || fail "the icon stayed after the restore"
 stop_window_app
 echo "double click: window restored, icon gone"
 
-# The icon's menu: its first entry shows the window, its last (the fourth,
-# after the application profiles and the notices' switch) ends the program.
+# The icon's menu: its first entry shows the window, its last (the sixth,
+# after the application profiles, the notices' switch and the two
+# languages) ends the program.
 # menu_entry N: entry N of the open menu, a small floating window, chosen
 # with the keyboard, which the menu has (the compositor may still move the
 # menu after it first shows, so a click could land on the wrong entry).
@@ -183,7 +184,7 @@ expected_reports=$((expected_reports + 8))
 start_app --tray
 wait_for icon_shown 20 || fail "--tray showed no icon"
 item_call ContextMenu
-menu_entry 4
+menu_entry 6
 wait_for "! kill -0 $app" 10 || fail "the menu's last entry did not end the program: $(views | tr '\n' ';') $(tail -3 $app_dir/stderr.log)"
 wait "$app" 2>/dev/null || true
 app=

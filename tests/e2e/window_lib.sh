@@ -15,12 +15,14 @@ region_centre() {
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 
-# start_window_app [N]: starts the program with the mouse $mouse_name already
-# plugged, waits for its window and for the start-up apply (N reports in
-# all, 8 unless told). Sets $app, $window.
+# start_window_app [N [ARGUMENT...]]: starts the program (with the
+# arguments) with the mouse $mouse_name already plugged, waits for its
+# window and for the start-up apply (N reports in all, 8 unless told).
+# Sets $app, $window.
 start_window_app() {
   local expected=${1:-8}
-  "$app_dir/zerrat-z3" 2>"$app_dir/stderr.log" &
+  shift $(($# > 0 ? 1 : 0))
+  "$app_dir/zerrat-z3" "$@" 2>"$app_dir/stderr.log" &
   app=$!
   wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || { cat "$app_dir/stderr.log" >&2; fail "no main window"; }
   window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/text/UserTexts.h"
-
 #include <string_view>
 
 namespace z3 {
 
-// The names by which other programs and other copies know the program: the
-// main window's title and the single-instance name (UTF-8).
-inline constexpr std::string_view kMainWindowTitleText = text::kMainWindowTitle;
+// The name by which other copies and z3ctl know the program: the
+// single-instance name (UTF-8). The window's title is a user text
+// (text::kMainWindowTitle), in the language of the run.
 inline constexpr std::string_view kInstanceLockNameText = "CORV_VantorApp";
 
 } // namespace z3

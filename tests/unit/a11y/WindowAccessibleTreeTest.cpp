@@ -130,7 +130,7 @@ TEST_F(WindowAccessibleTreeTest, NodesCarryTheShownTextRoleStateAndAction)
         {Page::Main, {M, 28}, "启用档位 2", Role::CheckBox, {.checked = true}, Action::Toggle},
         {Page::Main, {M, 29}, "启用档位 3", Role::CheckBox, {}, Action::Toggle},
         {Page::Main, {M, 33}, "m33", Role::RadioButton, {.checked = true}, Action::Press},
-        {Page::Main, {M, 1}, text::configuredPrompt(" "), Role::Label, {}, Action::None},
+        {Page::Main, {M, 1}, text::configuredPrompt(Language::Chinese, " "), Role::Label, {}, Action::None},
         {Page::Main, {M, 14}, "m14", Role::PushButton, {}, Action::Press},
         {Page::Colour, {M, 14}, "m14", Role::PushButton, {.disabled = true}, Action::Press},
         {Page::Advanced, {M, 0}, "m0", Role::PushButton, {.disabled = true}, Action::Press},
@@ -138,14 +138,14 @@ TEST_F(WindowAccessibleTreeTest, NodesCarryTheShownTextRoleStateAndAction)
         {Page::Colour, {C, 2}, "c2", Role::RadioButton, {.checked = true}, Action::Press},
         // The DPI in effect on the mouse (nothing applied yet: the first value).
         {Page::Colour, {C, 9}, "3200", Role::Label, {}, Action::None},
-        {Page::Advanced, {A, 4}, std::string(text::kStopRecording), Role::CheckBox, {.checked = true},
+        {Page::Advanced, {A, 4}, std::string(text::kStopRecording.zh), Role::CheckBox, {.checked = true},
             Action::Toggle},
         {Page::Advanced, {A, 6}, "a6", Role::CheckBox, {.checked = true}, Action::Toggle},
         {Page::Advanced, {A, 2}, "a2", Role::PushButton, {}, Action::Press},
         {Page::Advanced, {K, static_cast<int32_t>(MacroPageControl::MacroList)}, "a7", Role::List, {},
             Action::None},
         {Page::Advanced, {K, static_cast<int32_t>(MacroPageControl::NameEdit)},
-            std::string(text::kMacroNameEditName), Role::EditableText, {}, Action::None},
+            std::string(text::kMacroNameEditName.zh), Role::EditableText, {}, Action::None},
     };
     model.driverRunning = false;
     model.promptButton = 3;
@@ -182,10 +182,37 @@ TEST_F(WindowAccessibleTreeTest, RegionsTheSkinLacksHaveNoNodeAndUnlabelledWindo
     layouts.main[12].label.clear();
     const AccessibleTree t = tree(Page::Main);
     EXPECT_EQ(findNode(t, {M, 3}), nullptr);
-    EXPECT_EQ(nodeOf(t, M, 12).name, text::kMinimiseName);
+    EXPECT_EQ(nodeOf(t, M, 12).name, text::kMinimiseName.zh);
     // Macro codes past the stored macros name no macro.
     model.buttonFunctionCode[1] = 45;
-    EXPECT_EQ(nodeOf(tree(Page::Main), M, 17).name, text::buttonName(1, ""));
+    EXPECT_EQ(nodeOf(tree(Page::Main), M, 17).name, text::buttonName(Language::Chinese, 1, ""));
+}
+
+// The names the tree composes itself follow the window's language; names
+// the skin gives (its layout labels) stay the skin's.
+TEST_F(WindowAccessibleTreeTest, ComposedNamesFollowTheWindowLanguage)
+{
+    layouts.main[main_region::kMinimise].label.clear();
+    model.driverRunning = true;
+    struct Case {
+        Language language;
+        std::string statusLine;
+        std::string minimise;
+        std::string stageToggle;
+        std::string record;
+    };
+    const Case cases[] = {
+        {Language::Chinese, "驱动运行中...", "最小化", "启用档位 1", "录制"},
+        {Language::English, "Driver running...", "Minimize", "Enable stage 1", "Record"},
+    };
+    for (const auto& c : cases) {
+        view.language = c.language;
+        const AccessibleTree t = tree(Page::Main);
+        EXPECT_EQ(nodeOf(t, M, main_region::kStatusLine).name, c.statusLine);
+        EXPECT_EQ(nodeOf(t, M, main_region::kMinimise).name, c.minimise);
+        EXPECT_EQ(nodeOf(t, M, main_region::kFirstStageToggle).name, c.stageToggle);
+        EXPECT_EQ(nodeOf(tree(Page::Advanced), A, advanced_region::kRecord).name, c.record);
+    }
 }
 
 } // namespace

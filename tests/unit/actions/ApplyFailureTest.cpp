@@ -141,8 +141,22 @@ TEST(ApplyFailureText, AConfigFileThatCannotBeReadIsNamedNotTheDisk)
     f.files.brokenReads[DeviceFixture::kIni] = FileSystem::ReadStatus::NotAFile;
     const ApplyResult result = f.session.applyConfiguration();
     EXPECT_TRUE(result.reachedMouse());
-    EXPECT_EQ(result.saveFailure, text::configNotAFile(DeviceFixture::kIni));
+    EXPECT_EQ(result.saveFailure, text::configNotAFile(Language::Chinese, DeviceFixture::kIni));
     EXPECT_EQ(f.files.writes, 0);
+}
+
+// The second voice (the bus, z3ctl) names the unreadable config.ini in its
+// own language, as it names every other failure.
+TEST(ApplyFailureText, TheSecondVoiceNamesTheConfigFileInItsLanguage)
+{
+    DeviceFixture f;
+    f.files.brokenReads[DeviceFixture::kIni] = FileSystem::ReadStatus::NotAFile;
+    DeviceTexts english = kWindowDeviceTexts;
+    english.language = Language::English;
+    DeviceSession session{f.model, f.link, f.store, f.ui, f.blink, kWindowDeviceTexts, &english};
+    const ApplyResult result = session.applyConfiguration();
+    EXPECT_EQ(result.saveFailure, text::configNotAFile(Language::Chinese, DeviceFixture::kIni));
+    EXPECT_EQ(result.reason(), text::configNotAFile(Language::English, DeviceFixture::kIni));
 }
 
 TEST(LinkProblems, SaysWhyEachCollectionCannotBeUsed)
