@@ -7,6 +7,12 @@ source "$Z3_SOURCE/scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The program speaks the language of the locale: every script starts from a
+# neutral one (Chinese, the program's own language, with the skins/ folder);
+# a script about another language sets it for the program it starts.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 # The title of the program's main window and of its message boxes.
 title='Zerrat Z3游戏鼠标'
 
