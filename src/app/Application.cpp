@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "core/config/ConfigRules.h"
+#include "core/i18n/Language.h"
 #include "core/settings/OnceNotice.h"
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
@@ -38,41 +39,42 @@ bool startsWith(std::string_view text, std::string_view prefix)
 
 } // namespace
 
-Application::Application(AppPaths paths, Residency residency)
-    : m_services({.paths = std::move(paths),
-        .ui = m_ui,
-        .makeListenerInput =
-            [this] {
-                // Said once, at the listener's start, when keys cannot reach
-                // every application; the choice is also the state's.
-                return createListenerHostInput(InjectionMode::Auto,
-                    {[this](std::string_view line) {
-                         std::cerr << line << std::endl;
-                         if (startsWith(line, kHostInputLine))
-                             m_services.setHostInputText(std::string(line.substr(kHostInputLine.size())));
-                     },
-                        [this](std::string_view) {
-                            // Told once, in the window's language, with the
-                            // fix; later starts only log it.
-                            if (OnceNotice(m_settings, "HostInput").take())
-                                m_ui.postMessage(text::kHostInputNotice);
-                        }});
-            },
-        // The mouse's own buttons changed the profile or the DPI stage: a
-        // notice (on the UI thread, after the state is published).
-        .observeActions =
-            [this](const std::string& action) {
-                if (startsWith(action, "dpi-level ") || startsWith(action, "profile "))
-                    QMetaObject::invokeMethod(
-                        &m_relay,
-                        [this] {
-                            refreshState();
-                            noticeChange();
-                        },
-                        Qt::QueuedConnection);
-            },
-        .deviceTexts = &kWindowDeviceTexts,
-        .reasonTexts = &kEnglishDeviceTexts})
+Application::Application(AppPaths paths, Language language, Residency residency)
+    : m_ui(language)
+    , m_services({.paths = std::move(paths),
+          .ui = m_ui,
+          .makeListenerInput =
+              [this] {
+                  // Said once, at the listener's start, when keys cannot reach
+                  // every application; the choice is also the state's.
+                  return createListenerHostInput(InjectionMode::Auto,
+                      {[this](std::string_view line) {
+                           std::cerr << line << std::endl;
+                           if (startsWith(line, kHostInputLine))
+                               m_services.setHostInputText(std::string(line.substr(kHostInputLine.size())));
+                       },
+                          [this](std::string_view) {
+                              // Told once, in the window's language, with the
+                              // fix; later starts only log it.
+                              if (OnceNotice(m_settings, "HostInput").take())
+                                  m_ui.postMessage(text::in(m_ui.language(), text::kHostInputNotice));
+                          }});
+              },
+          // The mouse's own buttons changed the profile or the DPI stage: a
+          // notice (on the UI thread, after the state is published).
+          .observeActions =
+              [this](const std::string& action) {
+                  if (startsWith(action, "dpi-level ") || startsWith(action, "profile "))
+                      QMetaObject::invokeMethod(
+                          &m_relay,
+                          [this] {
+                              refreshState();
+                              noticeChange();
+                          },
+                          Qt::QueuedConnection);
+              },
+          .deviceTexts = language == Language::English ? &kEnglishDeviceTexts : &kWindowDeviceTexts,
+          .reasonTexts = &kEnglishDeviceTexts})
     , m_settings(m_services.files(), m_services.paths().settingsIni())
     , m_commands({m_services.model(), m_services.configStore(), m_services.macros(), m_services.files(),
           m_services.paths(), m_ui,
@@ -80,11 +82,13 @@ Application::Application(AppPaths paths, Residency residency)
               m_holdBack = false;
               m_services.apply();
           }})
-    , m_window(std::make_unique<MainWindow>(MainWindow::Services{m_layouts, m_services.model(),
-          m_services.macros(), m_commands, m_services.promptBlink(),
-          QString::fromStdString(m_services.paths().skinsDirectory()), m_services.paths().dataDirectory()}))
+    , m_window(std::make_unique<MainWindow>(
+          MainWindow::Services{m_layouts, m_services.model(), m_services.macros(), m_commands,
+              m_services.promptBlink(), QString::fromStdString(m_services.paths().skinsDirectory()),
+              m_services.paths().dataDirectory(), language}))
     , m_connection(m_services.link(), m_services.model(), m_services.ui())
     , m_residency(residency)
+    , m_language(language)
 {
     m_ui.attach(*m_window);
     m_window->setCloseHandler([this] { closeProgram(); });
@@ -138,6 +142,7 @@ MainWindowContext Application::context()
                     openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
             },
         .settings = &m_settings,
+        .language = m_language,
     };
 }
 
@@ -215,7 +220,7 @@ bool Application::start()
     }
     // A resident program waits in the tray for the mouse.
     if (!report.mousePresent && m_residency == Residency::Window) {
-        m_ui.showMessage(text::kInsertMouse);
+        m_ui.showMessage(text::in(m_language, text::kInsertMouse));
         closeProgram();
         return false;
     }
@@ -226,13 +231,22 @@ bool Application::start()
             m_services.apply();
     });
     if (m_listenerLock->heldElsewhere())
-        m_ui.postMessage(text::kListenerRunsElsewhere);
+        m_ui.postMessage(text::in(m_language, text::kListenerRunsElsewhere));
     m_bus = std::make_unique<bus::MouseBusService>(static_cast<MouseControl&>(*this));
     if (const auto connection = m_bus->connection())
         m_notices = std::make_unique<bus::DesktopNotices>(*connection);
     if (m_tray != nullptr) {
-        m_tray->addToggle({text::kTrayNotices, text::kTrayNoticesOn, [this] { return noticesOn(); },
-            [this](bool on) { setNoticesOn(on); }});
+        m_tray->addToggle(
+            {text::in(m_language, text::kTrayNotices), text::in(m_language, text::kTrayNoticesOn),
+                [this] { return noticesOn(); }, [this](bool on) { setNoticesOn(on); }});
+        // The language choice: the entry of the language shown is marked;
+        // choosing the other one switches.
+        m_tray->addToggle({text::in(m_language, text::kTrayChinese),
+            text::in(m_language, text::kTrayChineseOn), [this] { return m_language == Language::Chinese; },
+            [this](bool) { switchLanguage(Language::Chinese); }});
+        m_tray->addToggle({text::in(m_language, text::kTrayEnglish),
+            text::in(m_language, text::kTrayEnglishOn), [this] { return m_language == Language::English; },
+            [this](bool) { switchLanguage(Language::English); }});
     }
     m_appProfiles->start();
     return true;
@@ -295,9 +309,9 @@ void Application::refreshState()
     const bool waiting = state.connected && !model.driverRunning;
     std::string line;
     if (!state.connected)
-        line = text::kInsertMouse;
+        line = text::in(m_language, text::kInsertMouse);
     else if (waiting)
-        line = text::configuredPrompt(std::to_string(model.promptButton.load()));
+        line = text::configuredPrompt(m_language, std::to_string(model.promptButton.load()));
     if (m_tray != nullptr && line != m_trayLine) {
         m_trayLine = line;
         m_tray->setStatusLine(line);
@@ -306,7 +320,7 @@ void Application::refreshState()
         m_promptNoticed = false;
     } else if (!m_promptNoticed && !m_window->isVisible() && m_notices && noticesOn()) {
         m_promptNoticed = true;
-        m_notices->show(kMainWindowTitle, qText(line));
+        m_notices->show(mainWindowTitle(m_language), qText(line));
     }
 }
 
@@ -315,7 +329,8 @@ void Application::noticeChange()
     if (!m_notices || !noticesOn())
         return;
     const MouseState state = m_services.state();
-    m_notices->show(kMainWindowTitle, qText(text::changeNotice(state.profile, state.dpiStage, state.dpi())));
+    m_notices->show(mainWindowTitle(m_language),
+        qText(text::changeNotice(m_language, state.profile, state.dpiStage, state.dpi())));
 }
 
 bool Application::noticesOn() const
@@ -326,6 +341,17 @@ bool Application::noticesOn() const
 void Application::setNoticesOn(bool on)
 {
     m_settings.writeFlag(kNoticesSection, kNoticesEnabled, on);
+}
+
+void Application::switchLanguage(Language language)
+{
+    if (language == m_language)
+        return;
+    // Kept for the next start too; the restart names it on its command
+    // line, so that it holds even where the settings cannot be written.
+    storeLanguage(m_settings, language);
+    m_restartLanguage = language;
+    closeProgram();
 }
 
 void Application::onPresenceChanged(bool present)
@@ -356,7 +382,7 @@ bool Application::beforeDiscovery()
     // does, before anything reaches the mouse.
     if (m_window->applyShape())
         return true;
-    m_ui.showMessage(text::kConfigFileMissing);
+    m_ui.showMessage(text::in(m_language, text::kConfigFileMissing));
     return false;
 }
 

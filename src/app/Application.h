@@ -43,7 +43,8 @@ class MouseBusService;
 class Application final : private MouseControl {
 public:
     enum class Residency { Window, Tray };
-    explicit Application(AppPaths paths, Residency residency = Residency::Window);
+    // `language`: of every text the window, its menus and its messages show.
+    Application(AppPaths paths, Language language, Residency residency = Residency::Window);
     ~Application();
 
     // Brings the program up: workers started, layouts, profile, warning
@@ -60,6 +61,10 @@ public:
     void showWindow(WindowStart start);
 
     MainWindow& window() { return *m_window; }
+
+    // The language the user chose in the tray menu while the program ran,
+    // once the program has closed for it: the program starts again in it.
+    std::optional<Language> restartLanguage() const { return m_restartLanguage; }
     ConfigModel& model() { return m_services.model(); }
 
     // What a plug-in gets from the main window.
@@ -96,6 +101,10 @@ private:
     void noticeChange();
     bool noticesOn() const;
     void setNoticesOn(bool on);
+    // The tray menu's language choice: stored, then the program closes and
+    // starts again in it (every window, menu and skin picture is made in
+    // the language of the run).
+    void switchLanguage(Language language);
     // A resident program's mouse went or came back.
     void onPresenceChanged(bool present);
 
@@ -120,6 +129,8 @@ private:
     bool m_holdBack = false;
 
     const Residency m_residency;
+    const Language m_language;
+    std::optional<Language> m_restartLanguage;
     // Receives the listener's queued notices (the listener is stopped
     // before it goes).
     QObject m_relay;

@@ -31,15 +31,17 @@ public:
         m_err << text << std::endl;
     }
 
-    // z3ctl speaks English: the window's fixed message-box texts in its
+    // z3ctl speaks English: the window's fixed message-box texts (which the
+    // core gives this UI in the window's own language, Chinese) in its
     // words; any other text as it is.
     static std::string_view inEnglish(std::string_view text)
     {
         static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
-            {text::kColourPickerInvalid,
+            {text::kColourPickerInvalid.zh,
                 "z3ctl: the colour picker cannot be set to a button; set that button to another function"},
             // The only file z3ctl reads that says so: Macro.dat.
-            {text::kConfigFileMissing, "z3ctl: Macro.dat cannot be read; buttons set to macros play nothing"},
+            {text::kConfigFileMissing.zh,
+                "z3ctl: Macro.dat cannot be read; buttons set to macros play nothing"},
         };
         for (const auto& [window, console] : kTexts) {
             if (text == window)

@@ -32,6 +32,7 @@ public:
     void postMessage(std::string_view text) override { m_inner.postMessage(text); }
     void showMessage(std::string_view text) override { m_inner.showMessage(text); }
     void closeWindow() override { m_inner.closeWindow(); }
+    Language language() const override { return m_inner.language(); }
 
 private:
     ProgramUi& m_inner;

@@ -56,6 +56,6 @@ std::string saveFailure(const std::string& path)
 } // namespace
 
 const DeviceTexts kEnglishDeviceTexts{&collectionName, &openFailure, &unusableReportLength,
-    &collectionMissing, &reportWriteFailed, &reportNotSent, &saveFailure, "unknown error"};
+    &collectionMissing, &reportWriteFailed, &reportNotSent, &saveFailure, "unknown error", Language::English};
 
 } // namespace z3

@@ -41,7 +41,8 @@ void ProgramServices::stopWorkers()
 std::string ProgramServices::loadProfile(std::optional<int32_t> profile)
 {
     m_model.profileIndex = profile ? *profile : m_configStore.readCurConfig();
-    return readProblemText(m_configStore.path(), m_configStore.loadProfile(m_model, m_model.profileIndex));
+    return readProblemText(
+        m_ui.language(), m_configStore.path(), m_configStore.loadProfile(m_model, m_model.profileIndex));
 }
 
 void ProgramServices::loadMacros()

@@ -21,6 +21,10 @@ public:
     void postMessage(std::string_view text) override { message(text); }
     void showMessage(std::string_view text) override { message(text); }
     void closeWindow() override { log("window closed"); }
+    Language language() const override { return uiLanguage; }
+
+    // The language the engine is told this UI speaks.
+    Language uiLanguage = Language::Chinese;
 
     std::vector<std::string> calls() const
     {

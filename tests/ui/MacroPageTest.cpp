@@ -580,7 +580,7 @@ TEST_F(MacroPageTest, ASaveThatFailsInTheContextsFileSystemIsToldAndWritesNothin
         EXPECT_EQ(failing.writes, 1);
         const std::vector<std::string> shown = messages.shown();
         ASSERT_EQ(shown.size(), before + 1);
-        EXPECT_EQ(shown.back(), text::saveFailure(c.path));
+        EXPECT_EQ(shown.back(), text::saveFailure(Language::Chinese, c.path));
         page.reset();
     }
     EXPECT_FALSE(std::filesystem::exists(paths.macroDat()));

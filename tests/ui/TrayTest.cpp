@@ -3,6 +3,7 @@
 #include "ui/tray/Tray.h"
 
 #include "core/menu/SystemCommand.h"
+#include "core/text/UserTexts.h"
 #include "ui/tray/AboutBox.h"
 
 #include <QApplication>
@@ -230,7 +231,7 @@ TEST(TrayAppProfilesTest, BothMenusOfferTheDialogWhenTheProgramHasIt)
     for (QAction* action : tray.trayMenu().actions())
         trayTexts << action->text();
     const QString entry = QStringLiteral("应用程序配置...");
-    EXPECT_EQ(trayTexts, (QStringList{Tray::kShowText, entry, Tray::kExitText}));
+    EXPECT_EQ(trayTexts, (QStringList{QStringLiteral("显示界面   "), entry, QStringLiteral("退出驱动")}));
 
     // In the system menu after Close, so About stays the last entry.
     const auto system = tray.systemMenu().menu().actions();
@@ -245,6 +246,45 @@ TEST(TrayAppProfilesTest, BothMenusOfferTheDialogWhenTheProgramHasIt)
     EXPECT_EQ(opened, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(opened, 2);
+}
+
+// Both menus and the tooltip speak the language they are given; the system
+// menu's commands stay the same whatever the language.
+TEST(TrayLanguageTest, MenusAndToolTipSpeakTheGivenLanguage)
+{
+    struct Case {
+        Language language;
+        QStringList tray;
+        QStringList system;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {Language::Chinese,
+            {QStringLiteral("显示界面   "), QStringLiteral("应用程序配置..."), QStringLiteral("退出驱动")},
+            {QStringLiteral("还原(&R)"), QStringLiteral("最小化(&N)"), QStringLiteral("关闭(&C)\tAlt+F4"),
+                QStringLiteral("应用程序配置..."), QString(), QStringLiteral("&About ORV_Vantor...")},
+            QStringLiteral("Zerrat Z3游戏鼠标\n驱动运行中...")},
+        {Language::English,
+            {QStringLiteral("Show window"), QStringLiteral("Application Profiles..."),
+                QStringLiteral("Exit")},
+            {QStringLiteral("&Restore"), QStringLiteral("Mi&nimize"), QStringLiteral("&Close\tAlt+F4"),
+                QStringLiteral("Application Profiles..."), QString(), QStringLiteral("&About ORV_Vantor...")},
+            QStringLiteral("Zerrat Z3 Gaming Mouse\nDriver running...")},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        Tray tray{window, {[] {}, [] {}, [] {}, c.language}};
+        QStringList trayTexts;
+        for (QAction* action : tray.trayMenu().actions())
+            trayTexts << action->text();
+        EXPECT_EQ(trayTexts, c.tray);
+        QStringList systemTexts;
+        for (QAction* action : tray.systemMenu().menu().actions())
+            systemTexts << action->text();
+        EXPECT_EQ(systemTexts, c.system);
+        tray.setStatusLine(text::in(c.language, text::kDriverRunning));
+        EXPECT_EQ(tray.toolTip(), c.toolTip);
+    }
 }
 
 } // namespace

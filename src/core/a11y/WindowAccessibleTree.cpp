@@ -120,10 +120,12 @@ AccessibleTree TreeBuilder::build()
     main(main_region::kExportProfile, mainLabel(main_region::kExportProfile), Role::PushButton, kProfileTools,
         elsewhere);
     main(main_region::kReset, mainLabel(main_region::kReset), Role::PushButton, kProfileTools);
-    main(main_region::kStatusLine, statusLineText(m_model), Role::Label, kNoGroup);
-    main(main_region::kMinimise, mainLabel(main_region::kMinimise, text::kMinimiseName), Role::PushButton,
+    main(main_region::kStatusLine, statusLineText(m_model, m_view.language), Role::Label, kNoGroup);
+    main(main_region::kMinimise,
+        mainLabel(main_region::kMinimise, text::in(m_view.language, text::kMinimiseName)), Role::PushButton,
         kWindowButtons);
-    main(main_region::kHideToTray, mainLabel(main_region::kHideToTray, text::kHideToTrayName),
+    main(main_region::kHideToTray,
+        mainLabel(main_region::kHideToTray, text::in(m_view.language, text::kHideToTrayName)),
         Role::PushButton, kWindowButtons);
     main(main_region::kStoreLevelAndHide, mainLabel(main_region::kStoreLevelAndHide), Role::PushButton,
         kNoGroup);
@@ -137,21 +139,23 @@ void TreeBuilder::mainPage()
     for (int button = 1; button <= kButtonCount; ++button) {
         const int32_t region = main_region::kFirstButton + button - 1;
         main(region,
-            text::buttonName(button, buttonLabel(m_layouts, m_view, m_model.buttonFunctionCode[button])),
+            text::buttonName(
+                m_view.language, button, buttonLabel(m_layouts, m_view, m_model.buttonFunctionCode[button])),
             Role::PushButton, kButtons);
         m_tree.back().action = AccessibleAction::ShowMenu;
     }
     for (int stage = 1; stage <= kStageCount; ++stage) {
         const bool enabled = m_model.dpiStageEnabled[stage] == 1;
-        main(main_region::kFirstStageSelect + stage - 1, text::stageName(stage), Role::RadioButton,
-            kActiveStage, {.checked = m_model.dpiLevel == stage - 1, .disabled = !enabled});
+        main(main_region::kFirstStageSelect + stage - 1, text::stageName(m_view.language, stage),
+            Role::RadioButton, kActiveStage,
+            {.checked = m_model.dpiLevel == stage - 1, .disabled = !enabled});
         for (int value = 0; value < 5; ++value) {
             const int32_t region = main_region::kFirstStageValue + (stage - 1) * 5 + value;
-            main(region, text::stageValueName(stage, dpiText(value)), Role::RadioButton,
+            main(region, text::stageValueName(m_view.language, stage, dpiText(value)), Role::RadioButton,
                 kFirstStageValues + stage - 1, {.checked = m_model.dpiStageRegion[stage] == region});
         }
-        main(main_region::kFirstStageToggle + stage - 1, text::stageEnableName(stage), Role::CheckBox,
-            kStageEnables, {.checked = enabled});
+        main(main_region::kFirstStageToggle + stage - 1, text::stageEnableName(m_view.language, stage),
+            Role::CheckBox, kStageEnables, {.checked = enabled});
     }
     for (int32_t i = main_region::kWheelOff; i <= main_region::kWheelOn; ++i)
         main(i, mainLabel(i), Role::RadioButton, kWheel,
@@ -184,13 +188,14 @@ void TreeBuilder::advancedPage()
         const HitRegion& region = m_layouts.advanced[static_cast<size_t>(k)];
         std::string name = region.label;
         if (k == advanced_region::kRecord)
-            name = m_view.macro.recording ? text::kStopRecording : text::kRecord;
+            name = text::in(m_view.language, m_view.macro.recording ? text::kStopRecording : text::kRecord);
         add(RegionLayout::Advanced, region, k, std::move(name), role, kNoGroup, states);
     };
     const auto label = [&](int32_t k) { return m_layouts.advanced[static_cast<size_t>(k)].label; };
     // The left column (name, new, list, delete, import, export), then the
     // right one (record, events, repeat, count, set).
-    control(MacroPageControl::NameEdit, std::string(text::kMacroNameEditName), Role::EditableText);
+    control(MacroPageControl::NameEdit, std::string(text::in(m_view.language, text::kMacroNameEditName)),
+        Role::EditableText);
     button(advanced_region::kNewMacro);
     control(MacroPageControl::MacroList, label(advanced_region::kMacroListTitle), Role::List);
     button(advanced_region::kDeleteMacro);

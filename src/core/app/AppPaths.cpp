@@ -1,5 +1,10 @@
 #include "core/app/AppPaths.h"
 
+#include "core/io/FileSystem.h"
+#include "core/skin/SkinFiles.h"
+
+#include <algorithm>
+
 namespace z3 {
 
 std::string AppPaths::directoryOf(std::string_view executablePath)
@@ -20,7 +25,21 @@ std::string AppPaths::join(std::string_view tail) const
 
 std::string AppPaths::skinFile(std::string_view name) const
 {
-    return join("skins/" + std::string(name));
+    return join(m_skinsFolder + kSeparator + std::string(name));
+}
+
+bool AppPaths::chooseSkins(Language language, const FileSystem& files)
+{
+    const std::string folder(skinsFolderName(language));
+    // Presence only: a limit of 0 bytes reads no picture (a larger file
+    // reports TooLarge, which still means it is there).
+    const auto present = [&](std::string_view name) {
+        const auto status = files.readFile(join(folder + kSeparator + std::string(name)), 0).status;
+        return status == FileSystem::ReadStatus::Ok || status == FileSystem::ReadStatus::TooLarge;
+    };
+    const bool whole = std::all_of(skin_files::kAll.begin(), skin_files::kAll.end(), present);
+    m_skinsFolder = whole ? folder : std::string(skinsFolderName(Language::Chinese));
+    return whole;
 }
 
 } // namespace z3

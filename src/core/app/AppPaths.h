@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/i18n/Language.h"
+
 #include <string>
 #include <string_view>
 
 namespace z3 {
+
+class FileSystem;
 
 // The program folder and every file path formed from it. The folder is the
 // running executable's path cut before its last separator; every file path
@@ -35,7 +39,15 @@ public:
     const std::string& appDirectory() const { return m_appDirectory; }
     // Where config.ini and Macro.dat live; file dialogs open here.
     const std::string& dataDirectory() const { return m_dataDirectory; }
-    std::string skinsDirectory() const { return join("skins"); }
+    // The skin's pictures and layout files: "skins" unless chooseSkins()
+    // picked the skin of another language.
+    std::string skinsDirectory() const { return join(m_skinsFolder); }
+    // Uses the skins folder of `language` when it holds the whole skin
+    // (every file of skin_files::kAll), else the Chinese skin in "skins": a
+    // partial skin would end the program at start-up, the Chinese one still
+    // works with the texts of `language`. True when the language's own skin
+    // is used.
+    bool chooseSkins(Language language, const FileSystem& files);
     std::string configIni() const { return m_dataDirectory + kSeparator + "config.ini"; }
     std::string macroDat() const { return m_dataDirectory + kSeparator + "Macro.dat"; }
     // The program's own settings, apart from config.ini (ProgramSettings.h).
@@ -53,6 +65,7 @@ private:
 
     std::string m_appDirectory;
     std::string m_dataDirectory;
+    std::string m_skinsFolder{skinsFolderName(Language::Chinese)};
 };
 
 } // namespace z3

@@ -54,7 +54,7 @@ std::optional<std::string> autostartEntry(std::string_view programPath)
            "Type=Application\n"
            "Name=Zerrat Z3\n"
            "Name[zh_CN]="
-        + std::string(text::kMainWindowTitle)
+        + std::string(text::kMainWindowTitle.zh)
         + "\n"
           "Comment=Starts the Zerrat Z3 configurator in the tray, so that the mouse's host functions work\n"
           "Exec="

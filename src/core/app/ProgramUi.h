@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Language.h"
+
 #include <string_view>
 
 namespace z3 {
@@ -33,6 +35,10 @@ public:
     // The end of the close sequence: the tray icon goes, then the main
     // window is destroyed, which ends the program.
     virtual void closeWindow() = 0;
+
+    // The language of the texts this UI shows: the core composes its
+    // messages in it. Any thread.
+    virtual Language language() const { return Language::Chinese; }
 };
 
 // A UI that shows nothing: for work that must not talk to the user (the

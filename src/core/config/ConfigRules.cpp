@@ -117,11 +117,12 @@ std::string_view activeDpiText(const ConfigModel& model)
     return dpiText(model.appliedDpiStageValue[activeStage(model)]);
 }
 
-std::string statusLineText(const ConfigModel& model)
+std::string statusLineText(const ConfigModel& model, Language language)
 {
     if (model.driverRunning)
-        return std::string(text::kDriverRunning);
-    return text::configuredPrompt(model.promptBlinkOn ? std::to_string(model.promptButton.load()) : " ");
+        return std::string(text::in(language, text::kDriverRunning));
+    return text::configuredPrompt(
+        language, model.promptBlinkOn ? std::to_string(model.promptButton.load()) : " ");
 }
 
 } // namespace z3

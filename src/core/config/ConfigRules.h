@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/ConfigModel.h"
+#include "core/i18n/Language.h"
 #include "core/skin/LayoutRegions.h"
 
 #include <string>
@@ -50,6 +51,6 @@ std::string_view dpiText(int valueCode);
 std::string_view activeDpiText(const ConfigModel& model);
 
 // Text of the main window's status line.
-std::string statusLineText(const ConfigModel& model);
+std::string statusLineText(const ConfigModel& model, Language language);
 
 } // namespace z3

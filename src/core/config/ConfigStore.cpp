@@ -23,30 +23,39 @@ FileSystem::ReadStatus ConfigStore::loadProfile(ConfigModel& model, int number, 
     return file.readStatus();
 }
 
-std::string ConfigStore::saveFailureText(std::string (*saveFailure)(const std::string& path)) const
+std::string ConfigStore::readProblem(Language language) const
 {
-    std::string problem;
-    {
-        std::lock_guard lock(m_mutex);
-        problem = readProblemText(m_path, ProfileFile::load(m_files, m_path).readStatus());
-    }
+    std::lock_guard lock(m_mutex);
+    return readProblemText(language, m_path, ProfileFile::load(m_files, m_path).readStatus());
+}
+
+std::string ConfigStore::saveFailureText(
+    Language language, std::string (*saveFailure)(const std::string& path)) const
+{
+    std::string problem = readProblem(language);
     return problem.empty() ? saveFailure(m_path) : problem;
 }
 
-std::string readProblemText(const std::string& path, FileSystem::ReadStatus status)
+std::string ConfigStore::saveFailureText(Language language) const
+{
+    std::string problem = readProblem(language);
+    return problem.empty() ? text::saveFailure(language, m_path) : problem;
+}
+
+std::string readProblemText(Language language, const std::string& path, FileSystem::ReadStatus status)
 {
     switch (status) {
     case FileSystem::ReadStatus::Ok:
     case FileSystem::ReadStatus::Missing:
         return {};
     case FileSystem::ReadStatus::NotAFile:
-        return text::configNotAFile(path);
+        return text::configNotAFile(language, path);
     case FileSystem::ReadStatus::TooLarge:
-        return text::configTooLarge(path, ProfileFile::kMaxFileBytes);
+        return text::configTooLarge(language, path, ProfileFile::kMaxFileBytes);
     case FileSystem::ReadStatus::Unreadable:
         break;
     }
-    return text::configNotReadable(path);
+    return text::configNotReadable(language, path);
 }
 
 void ConfigStore::loadAppliedState(ConfigModel& model) const

@@ -54,11 +54,16 @@ public:
     bool update(const std::function<void(ProfileFile&)>& edit);
 
     // The user's text for a save that failed: what is wrong with config.ini
-    // when it cannot be read (readProblemText), else text::saveFailure.
-    std::string saveFailureText(
-        std::string (*saveFailure)(const std::string& path) = &text::saveFailure) const;
+    // when it cannot be read (readProblemText), else `saveFailure`'s, in
+    // `language`.
+    std::string saveFailureText(Language language, std::string (*saveFailure)(const std::string& path)) const;
+    // The same with the window's text::saveFailure in `language`.
+    std::string saveFailureText(Language language) const;
 
 private:
+    // What is wrong with config.ini as it reads now; "" when nothing is.
+    std::string readProblem(Language language) const;
+
     FileSystem& m_files;
     std::string m_path;
     mutable std::mutex m_mutex;
@@ -66,7 +71,7 @@ private:
 
 // What is wrong with the config.ini at `path` that read with `status`, for
 // the user; "" when it read or is missing.
-std::string readProblemText(const std::string& path, FileSystem::ReadStatus status);
+std::string readProblemText(Language language, const std::string& path, FileSystem::ReadStatus status);
 
 // Exchange files: one profile in section Config7 of a file the user chose.
 // Export adds or replaces that section (other content of the file stays);

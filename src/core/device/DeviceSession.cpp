@@ -50,9 +50,9 @@ void DeviceSession::send(const FeatureReport& report, ApplyResult& result)
 
 void DeviceSession::recordSaveFailure(ApplyResult& result)
 {
-    result.saveFailure = m_store.saveFailureText(m_texts.saveFailure);
+    result.saveFailure = m_store.saveFailureText(m_texts.language, m_texts.saveFailure);
     if (m_reasonTexts != nullptr)
-        result.saveReason = m_store.saveFailureText(m_reasonTexts->saveFailure);
+        result.saveReason = m_store.saveFailureText(m_reasonTexts->language, m_reasonTexts->saveFailure);
 }
 
 void DeviceSession::sendDpiLed(ApplyResult& result)
@@ -89,7 +89,7 @@ ApplyResult DeviceSession::applyLocked()
 
     for (int button = 1; button <= kButtonCount; ++button) {
         if (m_model.buttonFunctionCode[button] == kColourPickerCode) {
-            m_ui.postMessage(text::kColourPickerInvalid);
+            m_ui.postMessage(text::in(m_ui.language(), text::kColourPickerInvalid));
             m_model.buttonFunctionCode[button] = kColourPickerReplacement;
         }
         const auto translation = translateFunctionCode(m_model.buttonFunctionCode[button]);
@@ -176,7 +176,7 @@ std::optional<ApplyResult> DeviceSession::switchToProfile(int32_t number)
     // Tried on a copy first: an unreadable file must not leave the model
     // holding an all-zero profile (no left click once applied).
     ConfigModel trial = m_model;
-    if (!readProblemText(m_store.path(), m_store.loadProfile(trial, number)).empty())
+    if (!readProblemText(m_texts.language, m_store.path(), m_store.loadProfile(trial, number)).empty())
         return std::nullopt;
     m_model.profileIndex = number;
     m_store.loadProfile(m_model, number);

@@ -22,11 +22,14 @@ struct DeviceTexts {
     std::string (*reportNotSent)(const std::string& bytes, const std::string& problem);
     std::string (*saveFailure)(const std::string& path);
     std::string_view unknownError;
+    // The language of these texts, for the config.ini problems they include.
+    Language language = Language::Chinese;
 };
 
-// The window's texts.
+// The Chinese window's texts (the English window speaks kEnglishDeviceTexts,
+// services/EnglishDeviceTexts.h).
 inline constexpr DeviceTexts kWindowDeviceTexts{&text::collectionName, &text::openFailure,
     &text::unusableReportLength, &text::collectionMissing, &text::reportWriteFailed, &text::reportNotSent,
-    &text::saveFailure, text::kUnknownError};
+    &text::saveFailureZh, text::kUnknownError.zh, Language::Chinese};
 
 } // namespace z3

@@ -85,7 +85,7 @@ void EventList::appendStepLines(int macro, int k)
         ++m_state.releaseCount;
     if (k > 0)
         m_view.addEventListLine(StepText::pauseLine(record.eventDelays[k - 1]));
-    m_view.addEventListLine(StepText::stepLine(step));
+    m_view.addEventListLine(StepText::stepLine(step, m_messages.language()));
     m_view.requestRepaint();
     m_view.selectEventListLine(m_recording ? m_view.eventListCount() - 1 : m_state.selectedLine);
 }
@@ -144,7 +144,7 @@ void EventList::insertStep(int position, uint8_t code, uint8_t action)
     if (inserted)
         m_state.selectedLine += 2;
     else
-        m_messages.showMessage(text::kMacroOverflow);
+        m_messages.showMessage(text::in(m_messages.language(), text::kMacroOverflow));
 }
 
 void EventList::runCommand(EventListCommand command)

@@ -34,7 +34,7 @@ bool loadMacroFileIfReadable(
 {
     const FileSystem::ReadResult file = files.readFile(path, ProfileFile::kMaxFileBytes);
     if (file.status != FileSystem::ReadStatus::Ok) {
-        messages.showMessage(text::kConfigFileMissing);
+        messages.showMessage(text::in(messages.language(), text::kConfigFileMissing));
         return false;
     }
     replaceFromDocument(store, ProfileFile::parse(file.bytes));

@@ -134,7 +134,7 @@ void MacroPagePresenter::exportMacros()
 {
     const auto path = m_chooser.chooseSaveFile(FileChooser::Kind::Macro, m_paths.dataDirectory());
     if (path && !saveMacroFile(m_store, m_files, *path))
-        m_messages.showMessage(text::saveFailure(*path));
+        m_messages.showMessage(text::saveFailure(m_messages.language(), *path));
 }
 
 void MacroPagePresenter::newMacro()
@@ -196,7 +196,7 @@ void MacroPagePresenter::applyRepeatCount()
             data.records[data.current].setRepeatCount(static_cast<uint16_t>(value));
     });
     if (!saveMacroFile(m_store, m_files, m_paths.macroDat()))
-        m_messages.showMessage(text::saveFailure(m_paths.macroDat()));
+        m_messages.showMessage(text::saveFailure(m_messages.language(), m_paths.macroDat()));
 }
 
 void MacroPagePresenter::toggleRepeat()

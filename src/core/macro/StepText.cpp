@@ -105,7 +105,7 @@ constexpr std::array<const char*, 256> kNameTable = buildNameTable();
 
 } // namespace
 
-std::string keyName(uint8_t code)
+std::string keyName(uint8_t code, Language language)
 {
     if (code >= 'A' && code <= 'Z')
         return std::string(1, static_cast<char>(code));
@@ -114,15 +114,15 @@ std::string keyName(uint8_t code)
     if (code >= 112 && code <= 135)
         return "F" + std::to_string(code - 111);
     const char* name = kNameTable[code];
-    return name != nullptr ? std::string(name) : std::string(text::kUnrecordableKey);
+    return name != nullptr ? std::string(name) : std::string(text::in(language, text::kUnrecordableKey));
 }
 
-std::string stepLine(const MacroEvent& step)
+std::string stepLine(const MacroEvent& step, Language language)
 {
     const char* mark = step.action == MacroAction::Press ? PressMark
         : step.action == MacroAction::Release            ? ReleaseMark
                                                          : "";
-    return mark + keyName(step.code);
+    return mark + keyName(step.code, language);
 }
 
 std::string pauseLine(uint16_t delayMs)

@@ -19,10 +19,11 @@ inline constexpr const char* ReleaseMark = "[↑]";
 // The name of a virtual-key or mouse-button code: letters and digits as
 // themselves, named keys by their virtual-key constant without "VK_",
 // punctuation keys by their two characters, mouse buttons as "Left_Key",
-// "Right_Key", "Middle_Key", everything else text::kUnrecordableKey.
-std::string keyName(uint8_t code);
+// "Right_Key", "Middle_Key" (the same in every language), everything else
+// text::kUnrecordableKey in `language`.
+std::string keyName(uint8_t code, Language language);
 
-std::string stepLine(const MacroEvent& step);
+std::string stepLine(const MacroEvent& step, Language language);
 std::string pauseLine(uint16_t delayMs);
 
 } // namespace StepText

@@ -24,7 +24,7 @@ std::optional<SkinLayoutRow> SkinRowReader::read(
     SkinLayoutRow row = SkinLayoutRow::split(value);
     if (row.hasTooManyCommas() && !m_badRowShown) {
         m_badRowShown = true;
-        m_messages.showMessage(text::kBadSkinRow);
+        m_messages.showMessage(text::in(m_messages.language(), text::kBadSkinRow));
     }
     return row;
 }
@@ -34,7 +34,7 @@ void SkinRowReader::fail()
     if (m_failed)
         return;
     m_failed = true;
-    m_messages.showMessage(text::kConfigFileMissing);
+    m_messages.showMessage(text::in(m_messages.language(), text::kConfigFileMissing));
 }
 
 } // namespace z3

@@ -5,92 +5,133 @@
 
 namespace z3::text {
 
-std::string configuredPrompt(std::string_view number)
+namespace {
+
+bool english(Language language)
 {
+    return language == Language::English;
+}
+
+} // namespace
+
+std::string configuredPrompt(Language language, std::string_view number)
+{
+    if (english(language))
+        return "Configured: click mouse button [" + std::string(number) + "] to run the driver";
     return "配置完成，请点击鼠标第[" + std::string(number) + "]键运行驱动";
 }
 
-std::string buttonName(int button, std::string_view function)
+std::string buttonName(Language language, int button, std::string_view function)
 {
+    if (english(language))
+        return "Button " + std::to_string(button) + ": " + std::string(function);
     return "按键 " + std::to_string(button) + "：" + std::string(function);
 }
 
-std::string stageName(int stage)
+std::string stageName(Language language, int stage)
 {
-    return "档位 " + std::to_string(stage);
+    return (english(language) ? "Stage " : "档位 ") + std::to_string(stage);
 }
 
-std::string stageEnableName(int stage)
+std::string stageEnableName(Language language, int stage)
 {
-    return "启用档位 " + std::to_string(stage);
+    return (english(language) ? "Enable stage " : "启用档位 ") + std::to_string(stage);
 }
 
-std::string stageValueName(int stage, std::string_view dpi)
+std::string stageValueName(Language language, int stage, std::string_view dpi)
 {
-    return stageName(stage) + "：" + std::string(dpi);
+    return stageName(language, stage) + (english(language) ? ": " : "：") + std::string(dpi);
 }
 
-std::string saveFailure(const std::string& path)
+std::string saveFailureZh(const std::string& path)
 {
     return "无法保存 " + path + "：请检查该文件夹是否存在、可写，磁盘是否已满";
 }
 
-std::string appProfileName(int profile)
+std::string saveFailure(Language language, const std::string& path)
 {
-    return "配置 " + std::to_string(profile);
+    if (english(language))
+        return "Cannot save " + path
+            + ": check that the folder exists and is writable and that the disk is not full";
+    return saveFailureZh(path);
 }
 
-std::string appProfilesBackend(std::string_view name)
+std::string appProfileName(Language language, int profile)
 {
-    return "当前窗口来自：" + std::string(name);
+    return (english(language) ? "Profile " : "配置 ") + std::to_string(profile);
 }
 
-std::string appRulesSkipped(const std::string& path, const std::vector<std::string>& lines)
+std::string appProfilesBackend(Language language, std::string_view name)
 {
-    std::string text = path + " 中的以下应用程序配置规则无效，已忽略：";
+    return (english(language) ? "Active window from: " : "当前窗口来自：") + std::string(name);
+}
+
+std::string appRulesSkipped(Language language, const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string text = english(language)
+        ? "These application profile rules in " + path + " are not valid and were ignored:"
+        : path + " 中的以下应用程序配置规则无效，已忽略：";
     for (const auto& line : lines)
         text += "\n" + line;
     return text;
 }
 
-std::string importUnreadable(const std::string& path)
+std::string importUnreadable(Language language, const std::string& path)
 {
+    if (english(language))
+        return "Cannot read " + path
+            + ": check that the file exists and is readable. The profile is unchanged.";
     return "无法读取 " + path + "：请检查该文件是否存在、可读。配置未更改。";
 }
 
-std::string importWithoutProfile(const std::string& path)
+std::string importWithoutProfile(Language language, const std::string& path)
 {
+    if (english(language))
+        return "Cannot import " + path
+            + ": the file holds no exported profile (no settings in section [Config7]). The profile is "
+              "unchanged.";
     return "无法导入 " + path + "：文件中没有导出的配置（[Config7] 段中没有设置）。配置未更改。";
 }
 
 namespace {
 
-std::string unreadableConfig(const std::string& path, const std::string& reason)
+std::string unreadableConfig(Language language, const std::string& path, const std::string& reason)
 {
+    if (english(language))
+        return "Cannot read the configuration file " + path + ": " + reason
+            + ".\nThe program leaves this file alone; changes made in this run will not be saved.";
     return "无法读取配置文件 " + path + "：" + reason
         + "。\n程序不会改动此文件，本次运行中的更改将不会被保存。";
 }
 
 } // namespace
 
-std::string configNotAFile(const std::string& path)
+std::string configNotAFile(Language language, const std::string& path)
 {
-    return unreadableConfig(path, "它不是普通文件，而是文件夹、管道或设备");
+    return unreadableConfig(language, path,
+        english(language) ? "it is not a regular file but a folder, a pipe or a device"
+                          : "它不是普通文件，而是文件夹、管道或设备");
 }
 
-std::string configTooLarge(const std::string& path, size_t maxBytes)
+std::string configTooLarge(Language language, const std::string& path, size_t maxBytes)
 {
-    return unreadableConfig(
-        path, "文件大于 " + std::to_string(maxBytes / (1024 * 1024)) + " MB，不是有效的配置文件");
+    const std::string megabytes = std::to_string(maxBytes / (1024 * 1024));
+    return unreadableConfig(language, path,
+        english(language) ? "the file is larger than " + megabytes + " MB, not a valid configuration file"
+                          : "文件大于 " + megabytes + " MB，不是有效的配置文件");
 }
 
-std::string configNotReadable(const std::string& path)
+std::string configNotReadable(Language language, const std::string& path)
 {
-    return unreadableConfig(path, "没有读取权限或读取出错");
+    return unreadableConfig(language, path,
+        english(language) ? "it cannot be read (no permission or a read error)" : "没有读取权限或读取出错");
 }
 
-std::string unwritableDataFolder(const std::string& folder)
+std::string unwritableDataFolder(Language language, const std::string& folder)
 {
+    if (english(language))
+        return "Cannot write to the configuration folder:\n" + folder
+            + "\nChanges made in this run will not be saved.";
     return "无法写入配置文件夹：\n" + folder + "\n本次运行中的更改将不会被保存。";
 }
 
@@ -136,8 +177,11 @@ std::string reportNotSent(const std::string& bytes, const std::string& problem)
     return "配置未发送到鼠标：报告 " + bytes + " 未发送：" + problem;
 }
 
-std::string changeNotice(int profile, int dpiStage, int dpi)
+std::string changeNotice(Language language, int profile, int dpiStage, int dpi)
 {
+    if (english(language))
+        return "Profile " + std::to_string(profile) + "  ·  DPI stage " + std::to_string(dpiStage) + " "
+            + std::to_string(dpi);
     return "配置 " + std::to_string(profile) + "  ·  DPI 第" + std::to_string(dpiStage) + "档 "
         + std::to_string(dpi);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/PixelRect.h"
+#include "core/text/UserTexts.h"
 
 #include <cstdint>
 #include <string>
@@ -36,8 +37,9 @@ public:
     virtual void openFunctionMenu(int button, const PixelRect& anchor) = 0;
 
     // Asks the user a yes-or-no question in the program's message box:
-    // true when confirmed (OK, Enter), false on cancel (Escape).
-    virtual bool confirm(std::string_view question) = 0;
+    // true when confirmed (OK, Enter), false on cancel (Escape). The view
+    // asks it in the window's language.
+    virtual bool confirm(const text::UserText& question) = 0;
 };
 
 // The operations of the configuration behind the window's buttons. UI thread.

@@ -174,7 +174,7 @@ void Composer::labels()
     for (int32_t d = 0; d <= main_region::kLastShared; ++d) {
         const HitRegion& region = main[static_cast<size_t>(d)];
         if (d == main_region::kStatusLine)
-            label(region, statusLineText(m_model), Colour::Yellow);
+            label(region, statusLineText(m_model, m_view.language), Colour::Yellow);
         else
             label(region, region.label, Colour::White);
     }
@@ -204,7 +204,8 @@ void Composer::labels()
             const HitRegion& region = m_layouts.advanced[static_cast<size_t>(k)];
             std::string text = region.label;
             if (k == advanced_region::kRecord)
-                text = m_view.macro.recording ? text::kStopRecording : text::kRecord;
+                text = text::in(
+                    m_view.language, m_view.macro.recording ? text::kStopRecording : text::kRecord);
             else if (k == advanced_region::kPressCount)
                 text = "↓" + std::to_string(m_view.macro.pressCount);
             else if (k == advanced_region::kReleaseCount)

@@ -4,6 +4,7 @@
 #include "core/config/ConfigModel.h"
 #include "core/config/FunctionCodes.h"
 #include "core/geometry/PixelRect.h"
+#include "core/i18n/Language.h"
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/window/LedColour.h"
@@ -53,6 +54,9 @@ struct WindowViewState {
     // The region with the keyboard focus, drawn with the focus ring; none
     // until the keyboard moves the focus.
     std::optional<RegionRef> focus;
+
+    // The language of the texts the window draws and announces.
+    Language language = Language::Chinese;
 };
 
 // One paint of the main window as a list of drawing steps, so that the

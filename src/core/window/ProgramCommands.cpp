@@ -27,7 +27,7 @@ void setFactoryDefaults(ConfigModel& model)
 void ProgramCommands::reportSaveFailure(bool saved, const std::string& path)
 {
     if (!saved)
-        m_s.messages.showMessage(text::saveFailure(path));
+        m_s.messages.showMessage(text::saveFailure(m_s.messages.language(), path));
 }
 
 void ProgramCommands::reportConfigSaveFailure(bool saved)
@@ -35,7 +35,7 @@ void ProgramCommands::reportConfigSaveFailure(bool saved)
     // The store names what is wrong with a config.ini it cannot read, rather
     // than blaming the folder or the disk.
     if (!saved)
-        m_s.messages.showMessage(m_s.store.saveFailureText());
+        m_s.messages.showMessage(m_s.store.saveFailureText(m_s.messages.language()));
 }
 
 void ProgramCommands::saveProfile()
@@ -64,10 +64,10 @@ void ProgramCommands::importProfile(const std::string& path)
     case ImportResult::Imported:
         break;
     case ImportResult::Unreadable:
-        m_s.messages.showMessage(text::importUnreadable(path));
+        m_s.messages.showMessage(text::importUnreadable(m_s.messages.language(), path));
         break;
     case ImportResult::NoProfile:
-        m_s.messages.showMessage(text::importWithoutProfile(path));
+        m_s.messages.showMessage(text::importWithoutProfile(m_s.messages.language(), path));
         break;
     }
 }

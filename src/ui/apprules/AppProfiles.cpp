@@ -15,6 +15,11 @@
 
 namespace z3 {
 
+Language AppProfiles::language() const
+{
+    return m_messages.language();
+}
+
 namespace {
 
 ProfileFollower::OwnWindows ownWindows()
@@ -52,7 +57,7 @@ void AppProfiles::start(std::unique_ptr<FocusSource> focus)
         std::vector<std::string> lines;
         for (const auto& problem : loaded.problems)
             lines.push_back(problem.line);
-        m_messages.postMessage(text::appRulesSkipped(m_store.path(), lines));
+        m_messages.postMessage(text::appRulesSkipped(m_messages.language(), m_store.path(), lines));
     }
     m_switcher.rulesChanged(std::move(loaded.rules));
 
@@ -70,7 +75,7 @@ void AppProfiles::start(std::unique_ptr<FocusSource> focus)
 bool AppProfiles::changeRules(const AppRules& rules)
 {
     if (!m_store.save(rules)) {
-        m_messages.showMessage(text::saveFailure(m_store.path()));
+        m_messages.showMessage(text::saveFailure(m_messages.language(), m_store.path()));
         return false;
     }
     m_switcher.rulesChanged(rules);

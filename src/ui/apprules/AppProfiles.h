@@ -3,6 +3,7 @@
 #include "core/apprules/AppRulesFile.h"
 #include "core/apprules/FocusSource.h"
 #include "core/apprules/FocusSwitcher.h"
+#include "core/i18n/Language.h"
 #include "core/settings/ProgramSettings.h"
 
 #include <QObject>
@@ -46,6 +47,8 @@ public:
     // changed) when they could not be saved.
     bool changeRules(const AppRules& rules);
     const FocusSource& focus() const { return *m_focus; }
+    // The language the dialog speaks: the window's messages'.
+    Language language() const;
     // The open windows of other programs, for choosing a rule's id.
     std::vector<FocusedWindow> otherWindows() const;
     const std::string& settingsPath() const { return m_settings.path(); }

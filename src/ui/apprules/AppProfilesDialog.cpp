@@ -42,10 +42,10 @@ QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid #4A5260; bac
 QCheckBox::indicator:checked { background: #E81F37; border-color: #E81F37; }
 )");
 
-void fillProfiles(QComboBox& box)
+void fillProfiles(QComboBox& box, Language language)
 {
     for (int profile = 1; profile <= kProfileCount; ++profile)
-        box.addItem(qText(text::appProfileName(profile)), profile);
+        box.addItem(qText(text::appProfileName(language, profile)), profile);
 }
 
 QLabel* buddyLabel(std::string_view text, QWidget* buddy, QWidget* parent)
@@ -60,23 +60,24 @@ QLabel* buddyLabel(std::string_view text, QWidget* buddy, QWidget* parent)
 AppProfilesDialog::AppProfilesDialog(AppProfiles& profiles, QWidget* owner)
     : QDialog(owner)
     , m_profiles(profiles)
-    , m_enabled(new QCheckBox(qText(text::kAppProfilesEnabled), this))
+    , m_enabled(new QCheckBox(qText(text::in(m_profiles.language(), text::kAppProfilesEnabled)), this))
     , m_rules(new QTreeWidget(this))
     , m_newId(new QLineEdit(this))
     , m_newProfile(new QComboBox(this))
-    , m_add(new QPushButton(qText(text::kAppProfilesAdd), this))
-    , m_remove(new QPushButton(qText(text::kAppProfilesRemove), this))
+    , m_add(new QPushButton(qText(text::in(m_profiles.language(), text::kAppProfilesAdd)), this))
+    , m_remove(new QPushButton(qText(text::in(m_profiles.language(), text::kAppProfilesRemove)), this))
     , m_windows(new QListWidget(this))
     , m_default(new QComboBox(this))
     , m_backend(new QLabel(this))
 {
-    setWindowTitle(qText(text::kAppProfilesTitle));
+    setWindowTitle(qText(text::in(m_profiles.language(), text::kAppProfilesTitle)));
     setObjectName(QStringLiteral("AppProfilesDialog"));
     setStyleSheet(kStyle);
     setModal(true);
 
     m_rules->setColumnCount(2);
-    m_rules->setHeaderLabels({qText(text::kAppProfilesApp), qText(text::kAppProfilesProfile)});
+    m_rules->setHeaderLabels({qText(text::in(m_profiles.language(), text::kAppProfilesApp)),
+        qText(text::in(m_profiles.language(), text::kAppProfilesProfile))});
     m_rules->setRootIsDecorated(false);
     m_rules->setUniformRowHeights(true);
     m_rules->header()->setStretchLastSection(false);
@@ -84,20 +85,21 @@ AppProfilesDialog::AppProfilesDialog(AppProfiles& profiles, QWidget* owner)
     m_rules->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_rules->installEventFilter(this);
     m_newId->setMaxLength(static_cast<int>(AppRules::kMaxAppIdBytes));
-    fillProfiles(*m_newProfile);
-    m_default->addItem(qText(text::kAppProfilesStay), 0);
-    fillProfiles(*m_default);
+    fillProfiles(*m_newProfile, m_profiles.language());
+    m_default->addItem(qText(text::in(m_profiles.language(), text::kAppProfilesStay)), 0);
+    fillProfiles(*m_default, m_profiles.language());
     m_backend->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    auto* close = new QPushButton(qText(text::kAppProfilesClose), this);
+    auto* close = new QPushButton(qText(text::in(m_profiles.language(), text::kAppProfilesClose)), this);
     auto* newRow = new QHBoxLayout;
-    newRow->addWidget(buddyLabel(text::kAppProfilesNewApp, m_newId, this));
+    newRow->addWidget(buddyLabel(text::in(m_profiles.language(), text::kAppProfilesNewApp), m_newId, this));
     newRow->addWidget(m_newId, 1);
     newRow->addWidget(m_newProfile);
     newRow->addWidget(m_add);
     newRow->addWidget(m_remove);
     auto* defaultRow = new QHBoxLayout;
-    defaultRow->addWidget(buddyLabel(text::kAppProfilesDefault, m_default, this));
+    defaultRow->addWidget(
+        buddyLabel(text::in(m_profiles.language(), text::kAppProfilesDefault), m_default, this));
     defaultRow->addWidget(m_default);
     defaultRow->addStretch(1);
     auto* bottomRow = new QHBoxLayout;
@@ -108,7 +110,8 @@ AppProfilesDialog::AppProfilesDialog(AppProfiles& profiles, QWidget* owner)
     layout->addWidget(m_enabled);
     layout->addWidget(m_rules, 2);
     layout->addLayout(newRow);
-    layout->addWidget(buddyLabel(text::kAppProfilesOpenWindows, m_windows, this));
+    layout->addWidget(
+        buddyLabel(text::in(m_profiles.language(), text::kAppProfilesOpenWindows), m_windows, this));
     layout->addWidget(m_windows, 1);
     layout->addLayout(defaultRow);
     layout->addLayout(bottomRow);
@@ -146,8 +149,8 @@ AppProfilesDialog::AppProfilesDialog(AppProfiles& profiles, QWidget* owner)
 
     const FocusSource& focus = m_profiles.focus();
     m_backend->setText(focus.state() == FocusSource::State::Running
-            ? qText(text::appProfilesBackend(focus.name()))
-            : qText(text::kAppProfilesUnsupported));
+            ? qText(text::appProfilesBackend(m_profiles.language(), focus.name()))
+            : qText(text::in(m_profiles.language(), text::kAppProfilesUnsupported)));
     showRules();
     fillWindows();
     m_enabled->setFocus();
@@ -163,8 +166,8 @@ void AppProfilesDialog::showRules()
     const QString current = m_rules->currentItem() != nullptr ? m_rules->currentItem()->text(0) : QString();
     m_rules->clear();
     for (const auto& rule : rules.rules) {
-        auto* item
-            = new QTreeWidgetItem(m_rules, {qText(rule.appId), qText(text::appProfileName(rule.profile))});
+        auto* item = new QTreeWidgetItem(
+            m_rules, {qText(rule.appId), qText(text::appProfileName(m_profiles.language(), rule.profile))});
         item->setData(1, Qt::UserRole, rule.profile);
         if (item->text(0) == current)
             m_rules->setCurrentItem(item);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/AppIdentity.h"
+#include "core/i18n/Language.h"
+#include "core/text/UserTexts.h"
 #include "platform/text/QtText.h"
 
 #include <QIcon>
@@ -8,9 +10,13 @@
 
 namespace z3 {
 
-// The title by which the main window is known to the user and to a second
-// copy, and the application's icon (from the compiled-in resources).
-inline const QString kMainWindowTitle = qText(kMainWindowTitleText);
+// The title by which the main window and the program's message boxes are
+// known to the user, in the window's language, and the application's icon
+// (from the compiled-in resources).
+inline QString mainWindowTitle(Language language)
+{
+    return qText(text::in(language, text::kMainWindowTitle));
+}
 inline const QString kInstanceLockName = qText(kInstanceLockNameText);
 
 QIcon applicationIcon();

@@ -14,7 +14,7 @@ using Command = EventListCommand;
 
 // One submenu per button, each with its press and release command.
 struct ButtonCommands {
-    std::string_view button;
+    text::UserText button;
     Command press;
     Command release;
 };
@@ -35,30 +35,32 @@ void addCommand(QMenu& menu, const QString& text, Command command)
     menu.addAction(text)->setData(static_cast<int>(command));
 }
 
-void addButtonSubmenus(QMenu& menu, const QString& title, const ButtonCommands (&buttons)[3])
+void addButtonSubmenus(
+    QMenu& menu, Language language, const text::UserText& title, const ButtonCommands (&buttons)[3])
 {
-    QMenu* sub = menu.addMenu(title);
+    QMenu* sub = menu.addMenu(qText(text::in(language, title)));
     applyOwnerDrawnMenuStyle(*sub);
     for (const ButtonCommands& entry : buttons) {
-        QMenu* buttonMenu = sub->addMenu(qText(entry.button));
+        QMenu* buttonMenu = sub->addMenu(qText(text::in(language, entry.button)));
         applyOwnerDrawnMenuStyle(*buttonMenu);
-        addCommand(*buttonMenu, qText(text::kPress), entry.press);
-        addCommand(*buttonMenu, qText(text::kRelease), entry.release);
+        addCommand(*buttonMenu, qText(text::in(language, text::kPress)), entry.press);
+        addCommand(*buttonMenu, qText(text::in(language, text::kRelease)), entry.release);
     }
 }
 
 } // namespace
 
-QMenu* createEventListMenu(QWidget* parent, std::function<void(EventListCommand command)> onCommand)
+QMenu* createEventListMenu(
+    QWidget* parent, Language language, std::function<void(EventListCommand command)> onCommand)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("eventListMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     applyOwnerDrawnMenuStyle(*menu);
-    addButtonSubmenus(*menu, qText(text::kInsertBefore), kInsertBefore);
-    addButtonSubmenus(*menu, qText(text::kInsertAfter), kInsertAfter);
-    addCommand(*menu, qText(text::kEditPause), Command::EditPause);
-    addCommand(*menu, qText(text::kDeleteStep), Command::Delete);
+    addButtonSubmenus(*menu, language, text::kInsertBefore, kInsertBefore);
+    addButtonSubmenus(*menu, language, text::kInsertAfter, kInsertAfter);
+    addCommand(*menu, qText(text::in(language, text::kEditPause)), Command::EditPause);
+    addCommand(*menu, qText(text::in(language, text::kDeleteStep)), Command::Delete);
     // Submenus pass their chosen actions up to the top menu's signal.
     QObject::connect(menu, &QMenu::triggered, menu, [onCommand = std::move(onCommand)](QAction* action) {
         bool ok = false;

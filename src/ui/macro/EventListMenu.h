@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/Language.h"
 #include "core/macro/EventList.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace z3 {
 // item carries its command's id and passes the command to `onCommand` when
 // chosen. The menu and its submenus have the program's
 // owner-drawn look and delete themselves once closed. UI thread only.
-QMenu* createEventListMenu(QWidget* parent, std::function<void(EventListCommand command)> onCommand);
+QMenu* createEventListMenu(
+    QWidget* parent, Language language, std::function<void(EventListCommand command)> onCommand);
 
 } // namespace z3

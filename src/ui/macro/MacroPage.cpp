@@ -28,6 +28,7 @@ MacroPage::MacroPage(const MainWindowContext& context)
               .menuCommand = [this](EventListCommand command) { m_events.runCommand(command); },
               .editorEvent = [this](EventListWidget::EditorEvent event) { onEditorEvent(event); },
               .repaintWindow = context.repaintWindow,
+              .language = context.language,
           })
     , m_events(context.macros, m_widgets, context.messages)
     , m_recorder(context.macros, m_events, m_widgets, m_clock, *this)
@@ -111,7 +112,7 @@ void MacroPage::grab()
     if (m_capture.capturing() && !m_capture.grabbed() && m_settings != nullptr
         && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
         && OnceNotice(*m_settings, "Recording").take())
-        m_messages.postMessage(text::kRecordingWindowOnly);
+        m_messages.postMessage(text::in(m_messages.language(), text::kRecordingWindowOnly));
 }
 
 void MacroPage::release()

@@ -300,7 +300,7 @@ void MacroPageWidgets::showEventListMenu(int x, int y)
 {
     if (m_eventList == nullptr)
         return;
-    QMenu* menu = createEventListMenu(m_eventList, [this](EventListCommand command) {
+    QMenu* menu = createEventListMenu(m_eventList, m_handlers.language, [this](EventListCommand command) {
         // Run once the menu has closed and given the focus back, so that a
         // pause edit opened by the command keeps the focus.
         QTimer::singleShot(0, m_eventList, [this, command] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/Language.h"
 #include "core/macro/EventList.h"
 #include "core/macro/MacroPageView.h"
 #include "core/skin/SkinLayouts.h"
@@ -28,7 +29,8 @@ public:
         std::function<void(int, int)> rightButtonUp;       // right button released over a control (screen)
         std::function<void(EventListCommand)> menuCommand; // a command of the event list's menu
         std::function<void(EventListWidget::EditorEvent)> editorEvent;
-        std::function<void()> repaintWindow; // the whole main window
+        std::function<void()> repaintWindow;   // the whole main window
+        Language language = Language::Chinese; // of the event list's menu
     };
 
     MacroPageWidgets(QWidget& window, const PageControlRects& rects, Handlers handlers);

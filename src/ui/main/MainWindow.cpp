@@ -31,12 +31,12 @@ MainWindow::MainWindow(Services services)
     , m_presenter(m_services.layouts, m_services.model, *this, m_services.commands, m_workers,
           m_services.dataDirectory)
     , m_pictures(m_services.skinsDirectory)
-    , m_fileChooser(std::make_unique<QtFileChooser>(*this))
+    , m_fileChooser(std::make_unique<QtFileChooser>(*this, m_services.language))
     , m_ledPreview(m_services.model, [this] { requestRepaint(); })
 {
     AccessibleSkinnedWindow::install();
     m_presenter.setFileChooser(m_fileChooser.get());
-    setWindowTitle(kMainWindowTitle);
+    setWindowTitle(mainWindowTitle(m_services.language));
     setWindowIcon(applicationIcon());
     // Every paint covers the whole window from the composed picture: no
     // background is erased first, so nothing flickers.
@@ -70,7 +70,9 @@ void MainWindow::preloadSkin()
     // finds both ready. The font (and its substitution) is made on this
     // thread first, so the worker only reads it.
     m_fontLoading = std::async(std::launch::async,
-        [font = labelFont()] { QFontMetrics(font).horizontalAdvance(qText(text::kDriverRunning)); });
+        [font = labelFont(), line = qText(text::in(m_services.language, text::kDriverRunning))] {
+            QFontMetrics(font).horizontalAdvance(line);
+        });
 }
 
 bool MainWindow::applyShape()
@@ -170,6 +172,7 @@ void MainWindow::repaintChanged()
 WindowViewState MainWindow::viewState() const
 {
     WindowViewState state;
+    state.language = m_services.language;
     state.page = m_presenter.page();
     state.hover = m_presenter.hover();
     state.pressed = m_presenter.pressedFlag();
@@ -546,9 +549,9 @@ void MainWindow::openFunctionMenu(int button, const PixelRect& anchor)
         m_functionMenu->openFunctionMenu(button, onScreen(anchor));
 }
 
-bool MainWindow::confirm(std::string_view question)
+bool MainWindow::confirm(const text::UserText& question)
 {
-    return askFixedQuestion(this, question);
+    return askFixedQuestion(this, text::in(m_services.language, question), m_services.language);
 }
 
 } // namespace z3

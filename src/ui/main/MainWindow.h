@@ -43,7 +43,8 @@ public:
         MainCommands& commands;
         PromptBlinkThread& promptBlink;
         QString skinsDirectory;
-        std::string dataDirectory; // file choosers open here (the file system's encoding)
+        std::string dataDirectory;             // file choosers open here (the file system's encoding)
+        Language language = Language::Chinese; // of the title, the drawn texts and the questions
     };
 
     explicit MainWindow(Services services);
@@ -133,7 +134,7 @@ private:
     void closeMenus() override;
     bool confirmLeftButtonWarning(const PixelRect& anchor) override;
     void openFunctionMenu(int button, const PixelRect& anchor) override;
-    bool confirm(std::string_view question) override;
+    bool confirm(const text::UserText& question) override;
 
     // A rectangle of the window in screen coordinates.
     QRect onScreen(const PixelRect& region) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Language.h"
+
 #include <QString>
 #include <functional>
 
@@ -34,7 +36,8 @@ struct MainWindowContext {
     std::function<void()> restoreWindow; // show the main window normal-sized and in front
     std::function<void()> closeProgram;  // the close sequence: ends the program
     std::function<void()> openAppProfiles = {}; // the application profiles dialog (modal)
-    ProgramSettings* settings = nullptr; // the program's own settings (notices told once); none in tests
+    ProgramSettings* settings = nullptr;   // the program's own settings (notices told once); none in tests
+    Language language = Language::Chinese; // of every text the plug-ins show
 };
 
 } // namespace z3

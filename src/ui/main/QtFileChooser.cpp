@@ -9,9 +9,10 @@
 namespace z3 {
 namespace {
 
-QString filterOf(FileChooser::Kind kind)
+QString filterOf(FileChooser::Kind kind, Language language)
 {
-    return qText(kind == FileChooser::Kind::Profile ? text::kProfileFileFilter : text::kMacroFileFilter);
+    return qText(text::in(
+        language, kind == FileChooser::Kind::Profile ? text::kProfileFileFilter : text::kMacroFileFilter));
 }
 
 QString extensionOf(FileChooser::Kind kind)
@@ -33,7 +34,7 @@ std::optional<std::string> run(QFileDialog& dialog)
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(Kind kind, const std::string& folder)
 {
-    QFileDialog dialog(m_owner, QString(), QFile::decodeName(folder.c_str()), filterOf(kind));
+    QFileDialog dialog(m_owner, QString(), QFile::decodeName(folder.c_str()), filterOf(kind, m_language));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return run(dialog);
@@ -41,7 +42,7 @@ std::optional<std::string> QtFileChooser::chooseOpenFile(Kind kind, const std::s
 
 std::optional<std::string> QtFileChooser::chooseSaveFile(Kind kind, const std::string& folder)
 {
-    QFileDialog dialog(m_owner, QString(), QFile::decodeName(folder.c_str()), filterOf(kind));
+    QFileDialog dialog(m_owner, QString(), QFile::decodeName(folder.c_str()), filterOf(kind, m_language));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extensionOf(kind));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/Language.h"
 #include "core/io/FileChooser.h"
 
 #include <QPointer>
@@ -13,8 +14,9 @@ namespace z3 {
 // the seam in the file system's encoding (QFile::encodeName), here only.
 class QtFileChooser final : public FileChooser {
 public:
-    explicit QtFileChooser(QWidget& owner)
+    QtFileChooser(QWidget& owner, Language language)
         : m_owner(&owner)
+        , m_language(language)
     { }
 
     std::optional<std::string> chooseOpenFile(Kind kind, const std::string& folder) override;
@@ -22,6 +24,7 @@ public:
 
 private:
     QPointer<QWidget> m_owner;
+    const Language m_language; // of the filters
 };
 
 } // namespace z3

@@ -9,16 +9,16 @@
 
 namespace z3 {
 
-void showFixedMessage(QWidget* owner, std::string_view text)
+void showFixedMessage(QWidget* owner, std::string_view text, Language language)
 {
-    QMessageBox box(QMessageBox::NoIcon, kMainWindowTitle, qText(text), QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, mainWindowTitle(language), qText(text), QMessageBox::Ok, owner);
     box.exec();
 }
 
-bool askFixedQuestion(QWidget* owner, std::string_view question)
+bool askFixedQuestion(QWidget* owner, std::string_view question, Language language)
 {
-    QMessageBox box(
-        QMessageBox::NoIcon, kMainWindowTitle, qText(question), QMessageBox::Ok | QMessageBox::Cancel, owner);
+    QMessageBox box(QMessageBox::NoIcon, mainWindowTitle(language), qText(question),
+        QMessageBox::Ok | QMessageBox::Cancel, owner);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -46,13 +46,16 @@ void WindowProgramUi::requestRepaint()
 void WindowProgramUi::postMessage(std::string_view text)
 {
     QMetaObject::invokeMethod(
-        qApp, [window = m_window, text = std::string(text)] { showFixedMessage(window, text); },
+        qApp,
+        [window = m_window, text = std::string(text), language = m_language] {
+            showFixedMessage(window, text, language);
+        },
         Qt::QueuedConnection);
 }
 
 void WindowProgramUi::showMessage(std::string_view text)
 {
-    showFixedMessage(m_window, text);
+    showFixedMessage(m_window, text, m_language);
 }
 
 void WindowProgramUi::closeWindow()

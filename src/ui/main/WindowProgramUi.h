@@ -14,6 +14,10 @@ class MainWindow;
 // it is gone, messages are owned by no window and repaints do nothing.
 class WindowProgramUi final : public ProgramUi {
 public:
+    explicit WindowProgramUi(Language language = Language::Chinese)
+        : m_language(language)
+    { }
+
     void attach(MainWindow& window);
 
     void requestRepaint() override;
@@ -22,17 +26,19 @@ public:
     // MainWindow::destroyWindow(): the tray icon goes, then the window, and
     // the event loop ends with it (at once, when there is no window).
     void closeWindow() override;
+    Language language() const override { return m_language; }
 
 private:
     QPointer<MainWindow> m_window;
+    const Language m_language;
 };
 
 // Shows one of the program's messages now (UI thread): OK button, no icon,
-// captioned with the application's name, modal to `owner`.
-void showFixedMessage(QWidget* owner, std::string_view text);
+// captioned with the application's name in `language`, modal to `owner`.
+void showFixedMessage(QWidget* owner, std::string_view text, Language language = Language::Chinese);
 
 // The same box with OK and Cancel, OK the default (Enter) and Cancel the
 // escape button; true when the user chose OK.
-bool askFixedQuestion(QWidget* owner, std::string_view question);
+bool askFixedQuestion(QWidget* owner, std::string_view question, Language language);
 
 } // namespace z3

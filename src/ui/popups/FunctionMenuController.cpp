@@ -99,7 +99,7 @@ void FunctionMenuController::openFunctionMenu(int button, QRect anchor)
     m_menu = new SkinnedMenuWindow(&m_context.window, kFunctionMenuTitle, picturesOf(dir, skin_files::kMenu),
         rows, labels, menuHandlers(++m_menuGeneration));
     m_menu->setFirstSubmenuRow(kFirstCategoryRow);
-    m_menu->setAccessibleName(qText(text::kFunctionMenuName));
+    m_menu->setAccessibleName(qText(text::in(m_context.language, text::kFunctionMenuName)));
     m_menu->move(placeBeside(anchor, anchor.bottomLeft() + QPoint(0, 1), m_menu->size(), PopupSide::Below));
     m_menu->show();
     m_menu->activateWindow();
@@ -282,7 +282,7 @@ void FunctionMenuController::openAdvancedMenu(const AdvancedMenuPlacement& place
         advancedLabels(placement.category, placement.rows.rowCount),
         advancedHandlers(++m_advancedGeneration));
     m_advancedCategoryRow = placement.category.menuRow;
-    m_advanced->setAccessibleName(qText(text::kAdvancedMenuName));
+    m_advanced->setAccessibleName(qText(text::in(m_context.language, text::kAdvancedMenuName)));
     const QRect menu = m_menu->geometry();
     m_advanced->move(placeBeside(
         menu, menu.topLeft() + QPoint(placement.x, placement.y), m_advanced->size(), PopupSide::Right));

@@ -11,9 +11,9 @@
 
 namespace z3 {
 
-const QString AboutBox::kTitle = qText(text::kAboutTitle);
+const QString AboutBox::kTitle = qText(text::kAboutTitle.zh);
 
-AboutBox::AboutBox(QWidget* owner)
+AboutBox::AboutBox(QWidget* owner, Language language)
     : QDialog(owner)
 {
     setWindowTitle(kTitle);
@@ -23,12 +23,13 @@ AboutBox::AboutBox(QWidget* owner)
     icon->setPixmap(applicationIcon().pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* name = new QLabel(kMainWindowTitle, this);
+    auto* name = new QLabel(mainWindowTitle(language), this);
     QFont nameFont = name->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.25);
     name->setFont(nameFont);
-    auto* version = new QLabel(qText(text::kAboutVersionPrefix) + QStringLiteral(Z3_VERSION), this);
+    auto* version
+        = new QLabel(qText(text::in(language, text::kAboutVersionPrefix)) + QStringLiteral(Z3_VERSION), this);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Language.h"
+
 #include <QDialog>
 
 namespace z3 {
@@ -11,7 +13,7 @@ class AboutBox final : public QDialog {
 public:
     static const QString kTitle;
 
-    explicit AboutBox(QWidget* owner);
+    AboutBox(QWidget* owner, Language language);
 };
 
 } // namespace z3

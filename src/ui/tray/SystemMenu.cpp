@@ -7,18 +7,19 @@
 
 namespace z3 {
 
-const QString SystemMenu::kAboutText = qText(text::kSystemAbout);
+const QString SystemMenu::kAboutText = qText(text::kSystemAbout.zh);
 
 SystemMenu::SystemMenu(QWidget& window, Actions actions)
     : m_window(&window)
     , m_actions(std::move(actions))
 {
-    addCommand(qText(text::kSystemRestore), system_command::kRestore);
-    addCommand(qText(text::kSystemMinimise), system_command::kMinimise);
-    addCommand(qText(text::kSystemClose), system_command::kClose);
+    const Language language = m_actions.language;
+    addCommand(qText(text::in(language, text::kSystemRestore)), system_command::kRestore);
+    addCommand(qText(text::in(language, text::kSystemMinimise)), system_command::kMinimise);
+    addCommand(qText(text::in(language, text::kSystemClose)), system_command::kClose);
     if (m_actions.openAppProfiles)
-        connect(m_menu.addAction(qText(text::kAppProfilesMenu)), &QAction::triggered, this,
-            m_actions.openAppProfiles, Qt::QueuedConnection);
+        connect(m_menu.addAction(qText(text::in(language, text::kAppProfilesMenu))), &QAction::triggered,
+            this, m_actions.openAppProfiles, Qt::QueuedConnection);
     m_menu.addSeparator();
     addCommand(kAboutText, system_command::kAbout);
 }
@@ -56,7 +57,7 @@ void SystemMenu::runCommand(uint32_t command)
         return;
     switch (classifySystemCommand(command)) {
     case SystemCommandAction::About: {
-        AboutBox box(m_window);
+        AboutBox box(m_window, m_actions.language);
         box.exec();
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Language.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -14,12 +16,13 @@ namespace z3 {
 class SystemMenu final : public QObject {
     Q_OBJECT
 public:
-    static const QString kAboutText;
+    static const QString kAboutText; // the same in every language
 
     struct Actions {
         std::function<void()> restore;              // show the window normal-sized and in front
         std::function<void()> close;                // the program's close sequence
         std::function<void()> openAppProfiles = {}; // an entry after close, when given
+        Language language = Language::Chinese;      // of the entries and the About box
     };
 
     SystemMenu(QWidget& window, Actions actions);

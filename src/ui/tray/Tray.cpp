@@ -20,25 +20,23 @@ constexpr int kTrayHostPollMs = 1000;
 
 } // namespace
 
-const QString Tray::kShowText = qText(text::kTrayShowWindow);
-const QString Tray::kExitText = qText(text::kTrayExit);
-
 Tray::Tray(QWidget& window, Actions actions)
     : m_window(&window)
     , m_actions(std::move(actions))
-    , m_systemMenu(window, {m_actions.restoreWindow, m_actions.closeProgram, m_actions.openAppProfiles})
-    , m_toolTip(kMainWindowTitle)
+    , m_systemMenu(window,
+          {m_actions.restoreWindow, m_actions.closeProgram, m_actions.openAppProfiles, m_actions.language})
+    , m_toolTip(mainWindowTitle(m_actions.language))
 {
     // The menu's commands run after it has closed (queued): the close
     // sequence must not destroy what the menu is still using.
     m_trayMenu.setObjectName(QStringLiteral("Menu_Tray"));
-    connect(
-        m_trayMenu.addAction(kShowText), &QAction::triggered, this, &Tray::showWindow, Qt::QueuedConnection);
+    connect(m_trayMenu.addAction(qText(text::in(m_actions.language, text::kTrayShowWindow))),
+        &QAction::triggered, this, &Tray::showWindow, Qt::QueuedConnection);
     if (m_actions.openAppProfiles)
-        connect(m_trayMenu.addAction(qText(text::kAppProfilesMenu)), &QAction::triggered, this,
-            m_actions.openAppProfiles, Qt::QueuedConnection);
+        connect(m_trayMenu.addAction(qText(text::in(m_actions.language, text::kAppProfilesMenu))),
+            &QAction::triggered, this, m_actions.openAppProfiles, Qt::QueuedConnection);
     connect(
-        m_trayMenu.addAction(kExitText), &QAction::triggered, this,
+        m_trayMenu.addAction(qText(text::in(m_actions.language, text::kTrayExit))), &QAction::triggered, this,
         [this] {
             if (m_actions.closeProgram)
                 m_actions.closeProgram();
@@ -106,7 +104,8 @@ void Tray::showSystemMenu(QPoint pos)
 
 void Tray::setStatusLine(std::string_view line)
 {
-    m_toolTip = line.empty() ? kMainWindowTitle : kMainWindowTitle + QLatin1Char('\n') + qText(line);
+    const QString title = mainWindowTitle(m_actions.language);
+    m_toolTip = line.empty() ? title : title + QLatin1Char('\n') + qText(line);
     if (m_icon != nullptr)
         m_icon->setToolTip(m_toolTip);
 }
@@ -184,8 +183,9 @@ void Tray::onTrayHostPoll()
 
 std::unique_ptr<TrayPort> createTray(const MainWindowContext& context)
 {
-    return std::make_unique<Tray>(
-        context.window, Tray::Actions{context.restoreWindow, context.closeProgram, context.openAppProfiles});
+    return std::make_unique<Tray>(context.window,
+        Tray::Actions{
+            context.restoreWindow, context.closeProgram, context.openAppProfiles, context.language});
 }
 
 } // namespace z3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/Language.h"
 #include "ui/main/TrayPort.h"
 #include "ui/tray/SystemMenu.h"
 
@@ -29,15 +30,14 @@ struct MainWindowContext;
 class Tray final : public QObject, public TrayPort {
     Q_OBJECT
 public:
-    static const QString kShowText; // "显示界面   "
-    static const QString kExitText; // "退出驱动"
-
     struct Actions {
         std::function<void()> restoreWindow;
         std::function<void()> closeProgram;
         // The application profiles dialog: an entry between the two of the
         // tray menu and after Close in the system menu, when given.
         std::function<void()> openAppProfiles = {};
+        // The language of the menus and the tooltip.
+        Language language = Language::Chinese;
     };
 
     Tray(QWidget& window, Actions actions);

@@ -130,7 +130,7 @@ TEST_F(WindowAccessibleTreeTest, NodesCarryTheShownTextRoleStateAndAction)
         {Page::Main, {M, 28}, "启用档位 2", Role::CheckBox, {.checked = true}, Action::Toggle},
         {Page::Main, {M, 29}, "启用档位 3", Role::CheckBox, {}, Action::Toggle},
         {Page::Main, {M, 33}, "m33", Role::RadioButton, {.checked = true}, Action::Press},
-        {Page::Main, {M, 1}, text::configuredPrompt(" "), Role::Label, {}, Action::None},
+        {Page::Main, {M, 1}, text::configuredPrompt(Language::Chinese, " "), Role::Label, {}, Action::None},
         {Page::Main, {M, 14}, "m14", Role::PushButton, {}, Action::Press},
         {Page::Colour, {M, 14}, "m14", Role::PushButton, {.disabled = true}, Action::Press},
         {Page::Advanced, {M, 0}, "m0", Role::PushButton, {.disabled = true}, Action::Press},
@@ -138,14 +138,14 @@ TEST_F(WindowAccessibleTreeTest, NodesCarryTheShownTextRoleStateAndAction)
         {Page::Colour, {C, 2}, "c2", Role::RadioButton, {.checked = true}, Action::Press},
         // The DPI in effect on the mouse (nothing applied yet: the first value).
         {Page::Colour, {C, 9}, "3200", Role::Label, {}, Action::None},
-        {Page::Advanced, {A, 4}, std::string(text::kStopRecording), Role::CheckBox, {.checked = true},
+        {Page::Advanced, {A, 4}, std::string(text::kStopRecording.zh), Role::CheckBox, {.checked = true},
             Action::Toggle},
         {Page::Advanced, {A, 6}, "a6", Role::CheckBox, {.checked = true}, Action::Toggle},
         {Page::Advanced, {A, 2}, "a2", Role::PushButton, {}, Action::Press},
         {Page::Advanced, {K, static_cast<int32_t>(MacroPageControl::MacroList)}, "a7", Role::List, {},
             Action::None},
         {Page::Advanced, {K, static_cast<int32_t>(MacroPageControl::NameEdit)},
-            std::string(text::kMacroNameEditName), Role::EditableText, {}, Action::None},
+            std::string(text::kMacroNameEditName.zh), Role::EditableText, {}, Action::None},
     };
     model.driverRunning = false;
     model.promptButton = 3;
@@ -182,10 +182,10 @@ TEST_F(WindowAccessibleTreeTest, RegionsTheSkinLacksHaveNoNodeAndUnlabelledWindo
     layouts.main[12].label.clear();
     const AccessibleTree t = tree(Page::Main);
     EXPECT_EQ(findNode(t, {M, 3}), nullptr);
-    EXPECT_EQ(nodeOf(t, M, 12).name, text::kMinimiseName);
+    EXPECT_EQ(nodeOf(t, M, 12).name, text::kMinimiseName.zh);
     // Macro codes past the stored macros name no macro.
     model.buttonFunctionCode[1] = 45;
-    EXPECT_EQ(nodeOf(tree(Page::Main), M, 17).name, text::buttonName(1, ""));
+    EXPECT_EQ(nodeOf(tree(Page::Main), M, 17).name, text::buttonName(Language::Chinese, 1, ""));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(ApplyConfiguration, WithoutHostHandledButtonsTheActionsStayOn)
     EXPECT_EQ(f.sent()[5], "07 10 06 05 00 00 00 00");
     EXPECT_TRUE(f.model.driverRunning);
     EXPECT_FALSE(f.model.promptBlinkStarted);
-    EXPECT_EQ(statusLineText(f.model), "驱动运行中...");
+    EXPECT_EQ(statusLineText(f.model, Language::Chinese), "驱动运行中...");
 }
 
 TEST(ApplyConfiguration, ButtonCodesTranslateOrSendNothing)
@@ -89,7 +89,7 @@ TEST(ApplyConfiguration, FirstHostHandledButtonTurnsActionsOffAndPromptsForIt)
     EXPECT_TRUE(f.model.promptBlinkStarted);
     EXPECT_EQ(f.model.buttonDpiAction[5], 1);
     EXPECT_EQ(f.model.buttonDpiAction[2], 0);
-    EXPECT_EQ(statusLineText(f.model).find("配置完成，请点击鼠标第["), 0u);
+    EXPECT_EQ(statusLineText(f.model, Language::Chinese).find("配置完成，请点击鼠标第["), 0u);
 }
 
 TEST(ApplyConfiguration, ColourPickerCodeIsRepairedWithAMessage)

@@ -141,7 +141,7 @@ TEST(ApplyFailureText, AConfigFileThatCannotBeReadIsNamedNotTheDisk)
     f.files.brokenReads[DeviceFixture::kIni] = FileSystem::ReadStatus::NotAFile;
     const ApplyResult result = f.session.applyConfiguration();
     EXPECT_TRUE(result.reachedMouse());
-    EXPECT_EQ(result.saveFailure, text::configNotAFile(DeviceFixture::kIni));
+    EXPECT_EQ(result.saveFailure, text::configNotAFile(Language::Chinese, DeviceFixture::kIni));
     EXPECT_EQ(f.files.writes, 0);
 }
 

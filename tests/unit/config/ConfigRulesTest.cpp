@@ -149,13 +149,13 @@ TEST(DpiText, UsesTheAppliedValueOfTheActiveStageEvenForAnOutOfRangeLevel)
 TEST(StatusLine, ShowsTheDriverStateAndTheBlinkingButton)
 {
     ConfigModel model;
-    EXPECT_EQ(statusLineText(model), "驱动运行中...");
+    EXPECT_EQ(statusLineText(model, Language::Chinese), "驱动运行中...");
     model.driverRunning = false;
     model.promptButton = 3;
     model.promptBlinkOn = true;
-    EXPECT_EQ(statusLineText(model), "配置完成，请点击鼠标第[3]键运行驱动");
+    EXPECT_EQ(statusLineText(model, Language::Chinese), "配置完成，请点击鼠标第[3]键运行驱动");
     model.promptBlinkOn = false;
-    EXPECT_EQ(statusLineText(model), "配置完成，请点击鼠标第[ ]键运行驱动");
+    EXPECT_EQ(statusLineText(model, Language::Chinese), "配置完成，请点击鼠标第[ ]键运行驱动");
 }
 
 TEST(ConfigModel, StartsAllZeroButTheDriverFlag)

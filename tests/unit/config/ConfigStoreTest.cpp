@@ -192,10 +192,11 @@ TEST_F(ConfigStoreTest, AFileThatCannotBeReadIsNamedAndNeverReplaced)
         model.buttonFunctionCode[1] = 7;
         EXPECT_EQ(store.loadProfile(model, 1), c.status);
         EXPECT_EQ(model.buttonFunctionCode[1], 0) << "reads as an empty file";
-        EXPECT_EQ(readProblemText(kPath, c.status), c.text);
+        EXPECT_EQ(readProblemText(Language::Chinese, kPath, c.status), c.text);
         EXPECT_FALSE(store.storeProfile(model, 1));
         EXPECT_FALSE(store.recordApply(model, model));
-        EXPECT_EQ(store.saveFailureText(), c.text) << "the file is named, not the folder or the disk";
+        EXPECT_EQ(store.saveFailureText(Language::Chinese), c.text)
+            << "the file is named, not the folder or the disk";
     }
     EXPECT_EQ(files.writes, 0);
 
@@ -203,10 +204,11 @@ TEST_F(ConfigStoreTest, AFileThatCannotBeReadIsNamedAndNeverReplaced)
     // fails on a readable file blames the folder or the disk.
     files.brokenReads.clear();
     EXPECT_EQ(store.loadProfile(model, 1), Status::Missing);
-    EXPECT_EQ(readProblemText(kPath, Status::Missing), "");
-    EXPECT_EQ(readProblemText(kPath, Status::Ok), "");
+    EXPECT_EQ(readProblemText(Language::Chinese, kPath, Status::Missing), "");
+    EXPECT_EQ(readProblemText(Language::Chinese, kPath, Status::Ok), "");
     files.failWrites = true;
-    EXPECT_EQ(store.saveFailureText(), text::saveFailure(kPath));
+    for (const auto language : {Language::Chinese, Language::English})
+        EXPECT_EQ(store.saveFailureText(language), text::saveFailure(language, kPath));
 }
 
 TEST_F(ConfigStoreTest, ExportThenImportRestoresEveryProfileKey)

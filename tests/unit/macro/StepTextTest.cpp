@@ -68,16 +68,16 @@ TEST(StepText, KeyNamesCoverTheWholeCodeRange)
         {255, "不可录制"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StepText::keyName(static_cast<uint8_t>(c.code)), c.name) << c.code;
+        EXPECT_EQ(StepText::keyName(static_cast<uint8_t>(c.code), Language::Chinese), c.name) << c.code;
 }
 
 TEST(StepText, LinesCarryTheDirectionMarkOrThePause)
 {
-    EXPECT_EQ(StepText::stepLine({65, 1, 0}), "[↓]A");
-    EXPECT_EQ(StepText::stepLine({53, 2, 0}), "[↑]5");
-    EXPECT_EQ(StepText::stepLine({240, 1, 0}), "[↓]Left_Key");
-    EXPECT_EQ(StepText::stepLine({65, 0, 0}), "A");
-    EXPECT_EQ(StepText::stepLine({65, 7, 0}), "A");
+    EXPECT_EQ(StepText::stepLine({65, 1, 0}, Language::Chinese), "[↓]A");
+    EXPECT_EQ(StepText::stepLine({53, 2, 0}, Language::Chinese), "[↑]5");
+    EXPECT_EQ(StepText::stepLine({240, 1, 0}, Language::Chinese), "[↓]Left_Key");
+    EXPECT_EQ(StepText::stepLine({65, 0, 0}, Language::Chinese), "A");
+    EXPECT_EQ(StepText::stepLine({65, 7, 0}, Language::Chinese), "A");
     EXPECT_EQ(StepText::pauseLine(30), "    30ms");
     EXPECT_EQ(StepText::pauseLine(65535), "    65535ms");
 }

@@ -16,7 +16,7 @@ using test::mainRegion;
 using test::Point;
 using Calls = std::vector<std::string>;
 
-const std::string kResetAsked = "confirm " + std::string(text::kResetQuestion);
+const std::string kResetAsked = "confirm " + std::string(text::kResetQuestion.zh);
 
 class MainPresenterTest : public ::testing::Test {
 protected:

@@ -154,7 +154,8 @@ TEST_F(ProgramCommandsTest, FailedWritesAreReportedOnceNamingTheFile)
             const size_t seen = messages.shown().size();
             c.run(commands);
             EXPECT_EQ(shownSince(seen),
-                fail ? std::vector<std::string>{text::saveFailure(c.failing)} : std::vector<std::string>{});
+                fail ? std::vector<std::string>{text::saveFailure(Language::Chinese, c.failing)}
+                     : std::vector<std::string>{});
         }
     }
 }
@@ -172,7 +173,8 @@ TEST_F(ProgramCommandsTest, SavesOverAnUnreadableConfigIniNameItsProblem)
     for (const auto& save : saves) {
         const size_t seen = messages.shown().size();
         save(commands);
-        EXPECT_EQ(shownSince(seen), std::vector<std::string>{text::configNotAFile(paths.configIni())});
+        EXPECT_EQ(shownSince(seen),
+            std::vector<std::string>{text::configNotAFile(Language::Chinese, paths.configIni())});
     }
 }
 
@@ -241,11 +243,13 @@ TEST_F(ProgramCommandsTest, ImportRefusesFilesWithoutAnExportedProfile)
         std::string message;                // empty: imported
     };
     const Case cases[] = {
-        {"the program's own config.ini", kConfig, text::importWithoutProfile(path)},
-        {"an empty Config7", "[Config7]\n[Other]\nK1=5\n", text::importWithoutProfile(path)},
-        {"Config7 without profile keys", "[Config7]\nNAME=x\n", text::importWithoutProfile(path)},
-        {"an empty file", "", text::importWithoutProfile(path)},
-        {"unreadable", std::nullopt, text::importUnreadable(path)},
+        {"the program's own config.ini", kConfig, text::importWithoutProfile(Language::Chinese, path)},
+        {"an empty Config7", "[Config7]\n[Other]\nK1=5\n",
+            text::importWithoutProfile(Language::Chinese, path)},
+        {"Config7 without profile keys", "[Config7]\nNAME=x\n",
+            text::importWithoutProfile(Language::Chinese, path)},
+        {"an empty file", "", text::importWithoutProfile(Language::Chinese, path)},
+        {"unreadable", std::nullopt, text::importUnreadable(Language::Chinese, path)},
         {"an exported profile", "[config7]\nK1=1\nK2=33\nDPI_SET_EN1=1\n", ""},
     };
     for (const Case& c : cases) {

@@ -84,9 +84,9 @@ public:
     {
         calls.push_back("menu " + std::to_string(button) + " under " + rectText(anchor));
     }
-    bool confirm(std::string_view question) override
+    bool confirm(const text::UserText& question) override
     {
-        calls.push_back("confirm " + std::string(question));
+        calls.push_back("confirm " + std::string(question.zh));
         return confirmAnswer;
     }
 
