@@ -155,7 +155,11 @@ if [ -f "$build/app/skins-en/skin_main.ini" ]; then
   shot en-1-main
   at skin_main.ini 18; xdotool click 1
   menu_painted || echo "the function menu did not show" >&2
-  shot en-2-menu
+  # The screen, not the window: the window's own picture has no menu on it.
+  import -window root -crop "$(xdotool getwindowgeometry --shell "$window" \
+    | awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^WIDTH=/ {w = $2} /^HEIGHT=/ {h = $2} END {print w "x" h "+" x "+" y}')" +repage "$shots/en-2-menu.png"
+  echo "  $shots/en-2-menu.png"
+  last_sum=$(md5sum <"$shots/en-2-menu.png")
   at skin_main.ini 9; xdotool click 1 # a press beside the menu closes it
   at skin_main.ini 10; xdotool click 1
   shot en-3-advanced

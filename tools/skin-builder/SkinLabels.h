@@ -62,7 +62,7 @@ inline constexpr SkinText kStageColoursTitle{"档位颜色", "Stage colours"};
 inline constexpr SkinText kPreviewHint{
     "预览显示鼠标上已生效的灯光", "The preview shows the light the mouse has now"};
 inline constexpr SkinText kApplyHint{
-    "选择模式后点击“应用”写入鼠标", "Pick a mode and click “Apply” to send it"};
+    "选择模式后点击“应用”写入鼠标", "Pick a mode and click \"Apply\" to send it"};
 
 // The macro page.
 inline constexpr SkinText kImportMacros{"导入", "Import"};
