@@ -81,9 +81,11 @@ for _ in $(seq 100); do
 done
 [ -n "${window:-}" ] || { echo "the program showed no window" >&2; exit 1; }
 
-# Centre of a region of a skin layout file (BUTTONPOS rows: name,x,y,w,h,label,).
+# Centre of a region of a layout file of the skins folder $skins
+# (BUTTONPOS rows: name,x,y,w,h,label,).
+skins=skins
 centre() {
-  sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$build/app/skins/$1" | grep -m1 "^$2=" | cut -d= -f2- \
+  sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$build/app/$skins/$1" | grep -m1 "^$2=" | cut -d= -f2- \
     | awk -F, '{print $2 + int($4 / 2), $3 + int($5 / 2)}'
 }
 at() { local x y; read -r x y < <(centre "$1" "$2"); xdotool mousemove --window "$window" "$x" "$y"; }
@@ -98,6 +100,20 @@ shot() {
   done
   last_sum=$sum
   echo "  $shots/$1.png"
+}
+# Waits until the function menu is on the screen and painted (a window
+# maps black before its first paint).
+menu_painted() {
+  local menu geometry
+  for _ in $(seq 50); do
+    menu=$(xdotool search --onlyvisible --name '^MainMenuDlg$' 2>/dev/null | head -n 1) || true
+    if [ -n "$menu" ]; then
+      geometry=$(xdotool getwindowgeometry --shell "$menu" | awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} END {print x + 20 "+" y + 10}')
+      import -window root -crop "1x1+$geometry" -depth 8 txt:- 2>/dev/null | grep -q '#000000' || return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 echo "No display: ran on Xvfb; screenshots:"
 xdotool mousemove --window "$window" 790 630
@@ -118,6 +134,41 @@ fi
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=
+
+# The English interface (its skin in skins-en, chosen by the locale): the
+# main page, a function menu, the macro and the lighting pages, as en-*.png.
+if [ -f "$build/app/skins-en/skin_main.ini" ]; then
+  LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$app" &
+  app_pid=$!
+  window=
+  # Its title is in English too: the program's window of the brand's name.
+  for _ in $(seq 100); do
+    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Zerrat Z3' 2>/dev/null | head -n 1) \
+      && [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "the English program showed no window" >&2; exit 1; }
+  skins=skins-en
+  last_sum=
+  xdotool mousemove --window "$window" 790 630
+  shot en-1-main
+  at skin_main.ini 18; xdotool click 1
+  menu_painted || echo "the function menu did not show" >&2
+  # The screen, not the window: the window's own picture has no menu on it.
+  import -window root -crop "$(xdotool getwindowgeometry --shell "$window" \
+    | awk -F= '/^X=/ {x = $2} /^Y=/ {y = $2} /^WIDTH=/ {w = $2} /^HEIGHT=/ {h = $2} END {print w "x" h "+" x "+" y}')" +repage "$shots/en-2-menu.png"
+  echo "  $shots/en-2-menu.png"
+  last_sum=$(md5sum <"$shots/en-2-menu.png")
+  at skin_main.ini 9; xdotool click 1 # a press beside the menu closes it
+  at skin_main.ini 10; xdotool click 1
+  shot en-3-advanced
+  at skin_main.ini 11; xdotool click 1
+  shot en-5-colour
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+fi
 # The same walk on a headless Wayland compositor, where sway is installed.
 if command -v sway >/dev/null && command -v grim >/dev/null && [ -x "$build/bin/z3-wl-pointer" ]; then
   Z3_BUILD=$build Z3_SOURCE=$root Z3_WAYLAND_OUT=$shots bash "$root/scripts/wayland-screenshots.sh" \

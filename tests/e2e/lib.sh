@@ -7,17 +7,17 @@ source "$Z3_SOURCE/scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The title of the program's main window and of its message boxes, in the
-# language the program takes from the locale (the first of LANGUAGE, LC_ALL,
-# LC_MESSAGES and LANG that is set: English when it starts with "en").
-# A script that changes the locale or passes --lang after sourcing this file
-# sets title itself from these two.
+# The program speaks the language of the locale: every script starts from a
+# neutral one (Chinese, the program's own language, with the skins/ folder);
+# a script about another language sets it for the program it starts.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
+# The title of the program's main window and of its message boxes, in each
+# language; a script that starts the program in English sets title itself.
 title_zh='Zerrat Z3游戏鼠标'
 title_en='Zerrat Z3 Gaming Mouse'
-case "${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" in
-  en*) title=$title_en ;;
-  *) title=$title_zh ;;
-esac
+title=$title_zh
 
 # at_exit COMMAND: runs COMMAND when the script ends, before the commands
 # registered earlier. Scripts use it instead of `trap ... EXIT`, so that

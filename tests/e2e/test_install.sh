@@ -37,6 +37,10 @@ done
 for file in config.ini Macro.dat skins/skin_main.ini skins/defMacro.dat skins/main_normal.jpg; do
   [ -s "$program_dir/$file" ] || fail "program folder lacks $file"
 done
+# The English skin beside the Chinese one, whole: the same file names.
+[ -d "$program_dir/skins-en" ] || fail "program folder lacks skins-en"
+[ "$(ls "$program_dir/skins-en")" = "$(ls "$program_dir/skins")" ] \
+  || fail "skins-en holds other files than skins: $(ls "$program_dir/skins-en" | tr '\n' ' ')"
 grep -q '^Exec=zerrat-z3$' "$root/share/applications/zerrat-z3.desktop" || fail "no desktop entry"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$root/share/icons/hicolor/${size}x${size}/apps/zerrat-z3.png

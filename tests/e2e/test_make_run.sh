@@ -30,7 +30,7 @@ out=$(env -u DISPLAY Z3_RUN_BUILD="$run_build" bash "$Z3_SOURCE/scripts/run.sh" 
   || fail "the headless walk failed: $out"
 grep -q 'started a virtual one' <<<"$out" || fail "no virtual mouse was started: $out"
 ! grep -qF "$hint" <<<"$out" || fail "the headless walk told how to press buttons: $out"
-for shot in 1-main 3-advanced 6-main-armed; do
+for shot in 1-main 3-advanced 6-main-armed en-1-main en-2-menu en-3-advanced en-5-colour; do
   [ "$(identify -format '%wx%h' "$run_build/screenshots/$shot.png")" = 800x640 ] || fail "no screenshot $shot"
 done
 

@@ -3,10 +3,11 @@
 # virtual mouse, clicks at the centres of the skin's own regions, and pixels
 # of the screen.
 # region_rect LAYOUT KEY: "x y width height" of a BUTTONPOS row of a layout
-# file (skin_main.ini, skin_color.ini, skin_advance.ini) of the app copy.
+# file (skin_main.ini, skin_color.ini, skin_advance.ini) of the app copy's
+# skins folder $skins_folder (default skins, the Chinese skin).
 region_rect() {
   local row
-  row=$(sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$app_dir/skins/$1" | grep -m1 "^$2=" | cut -d= -f2-)
+  row=$(sed -n '/^\[BUTTONPOS\]/,/^\[/p' "$app_dir/${skins_folder:-skins}/$1" | grep -m1 "^$2=" | cut -d= -f2-)
   echo "$row" | awk -F, '{print $2, $3, $4, $5}'
 }
 region_centre() {

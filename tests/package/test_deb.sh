@@ -67,6 +67,7 @@ echo "lintian: no error or warning"
 
 apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "apt-get install failed"; }
 for file in /usr/lib/zerrat-z3/zerrat-z3 /usr/lib/zerrat-z3/z3ctl /usr/lib/zerrat-z3/skins/skin_main.ini \
+  /usr/lib/zerrat-z3/skins-en/skin_main.ini /usr/lib/zerrat-z3/skins-en/main_normal.jpg \
   /usr/lib/zerrat-z3/config.ini /usr/lib/zerrat-z3/Macro.dat /usr/share/applications/zerrat-z3.desktop \
   /usr/share/icons/hicolor/48x48/apps/zerrat-z3.png /usr/lib/udev/rules.d/70-zerrat-z3.rules \
   /usr/lib/udev/rules.d/70-zerrat-z3-uinput.rules; do

@@ -1,6 +1,7 @@
 #include "DefaultSkin.h"
 
 #include "MouseArt.h"
+#include "SkinCaptions.h"
 #include "SkinGeometry.h"
 #include "core/skin/LayoutRegions.h"
 
@@ -118,6 +119,11 @@ void paintButtonNumber(QPainter& p, const QPointF& centre, int number)
     p.restore();
 }
 
+void paintPictureCaption(QPainter& p, const PictureCaption& caption, const QColor& colour)
+{
+    paintCaption(p, caption.box, caption.text, caption.font, colour, caption.flags);
+}
+
 } // namespace
 
 void DefaultSkin::paintChrome(QPainter& p, Look look) const
@@ -131,8 +137,7 @@ void DefaultSkin::paintChrome(QPainter& p, Look look) const
 
     // Profile column.
     paintCard(p, QRectF(16, 64, 152, 510));
-    paintCaption(p, QRect(24, 70, 136, 30), "配置文件", captionFont(13, true), QColor(0xC9, 0xCF, 0xD8),
-        Qt::AlignLeft | Qt::AlignVCenter);
+    paintPictureCaption(p, profilesHeading(m_language), QColor(0xC9, 0xCF, 0xD8));
     p.fillRect(QRect(24, 99, 28, 2), palette::kAccent);
     for (int profile = 4; profile <= 8; ++profile)
         paintButton(p, mainRegion(profile).rect, ButtonKind::Profile, look);
@@ -262,7 +267,7 @@ void DefaultSkin::paintMainContent(QPainter& p, Look look) const
             activeLightLook(look));
         const QRect pill = regions[static_cast<size_t>(main_region::kFirstStageSelect + stage)].rect;
         paintButton(p, pill, ButtonKind::Plain, look);
-        paintCaption(p, pill, QString("档位 %1").arg(stage + 1), captionFont(12),
+        paintPictureCaption(p, stageButtonCaption(m_language, stage),
             look == Look::Normal ? QColor(0xB4, 0xBC, 0xC8) : Qt::white);
         paintSliderRow(p, stage, look);
         paintSwitch(p, regions[static_cast<size_t>(main_region::kFirstStageToggle + stage)].rect, look);
@@ -313,7 +318,7 @@ void DefaultSkin::paintColourContent(QPainter& p, Look look, const QColor& previ
     p.drawRoundedRect(QRectF(readout).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
     p.fillRect(QRect(readout.left() + 1, readout.top() + 10, 3, readout.height() - 20), palette::kAccent);
     for (int stage = 0; stage < 4; ++stage) {
-        const QRect swatch(196 + stage * 56, 482, 52, 24);
+        const QRect swatch = stageSwatch(stage);
         const QColor colour = QColor::fromRgb(kStageColours[static_cast<size_t>(stage)]);
         QRadialGradient dot(QPointF(swatch.left() + 9, swatch.center().y() + 0.5), 7);
         dot.setColorAt(0, colour.lighter(150));
@@ -322,8 +327,7 @@ void DefaultSkin::paintColourContent(QPainter& p, Look look, const QColor& previ
         p.setPen(Qt::NoPen);
         p.setBrush(dot);
         p.drawEllipse(QPointF(swatch.left() + 9, swatch.center().y() + 0.5), 7, 7);
-        paintCaption(p, swatch.adjusted(20, 0, 0, 0), QString("档位%1").arg(stage + 1), captionFont(11),
-            QColor(0xB4, 0xBC, 0xC8), Qt::AlignLeft | Qt::AlignVCenter);
+        paintPictureCaption(p, stageLegendCaption(m_language, stage), QColor(0xB4, 0xBC, 0xC8));
     }
 
     // The preview stage: a dark plate with the mouse in its LED colour.
@@ -483,8 +487,7 @@ QImage DefaultSkin::warning(Look look) const
     p.setPen(QPen(QColor(0x1A, 0x12, 0x00), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(30, 23), QPointF(30, 29));
     p.drawPoint(QPointF(30, 33));
-    paintCaption(p, QRect(50, 14, 200, 24), "提示", captionFont(14, true), Qt::white,
-        Qt::AlignLeft | Qt::AlignVCenter);
+    paintPictureCaption(p, warningTitle(m_language), Qt::white);
     p.fillRect(QRect(20, 46, kWarningWidth - 40, 1), palette::kCardBorder);
 
     const auto& r = warningGeometry();

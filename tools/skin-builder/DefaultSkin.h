@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkinStyle.h"
+#include "core/i18n/Language.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,9 +11,14 @@ namespace z3::skin_builder {
 // Draws every picture of the default skin. Each page picture is the whole
 // window with every clickable surface in one look; the program composes the
 // window by copying region rectangles of the over and down pictures onto
-// the normal one, and draws the labels itself.
+// the normal one, and draws the labels itself. The few captions drawn into
+// the pictures are in the skin's language; everything else is the same.
 class DefaultSkin {
 public:
+    explicit DefaultSkin(Language language = Language::Chinese)
+        : m_language(language)
+    { }
+
     QImage mainPage(Look look) const;
     QImage advancedPage(Look look) const;
     // `preview` is the LED colour shown in the preview area (invalid: dark).
@@ -35,6 +41,8 @@ private:
     void paintColourContent(QPainter& p, Look look, const QColor& preview) const;
     void paintSliderRow(QPainter& p, int stage, Look look) const;
     QImage menuPicture(int width, int rowHeight, int rows, int categoryFrom, Look look) const;
+
+    Language m_language;
 };
 
 } // namespace z3::skin_builder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SkinLabels.h"
 #include "core/skin/LayoutRegions.h"
 
 #include <QRect>
@@ -9,10 +10,11 @@ namespace z3::skin_builder {
 
 // One row of a layout file: a free name for skin authors, the rectangle
 // and the label the program draws (empty for regions that show no text).
+// The geometry is the same in every language; only the label differs.
 struct RegionSpec {
     const char* name = "";
     QRect rect;
-    const char* label = "";
+    SkinText label;
 };
 
 // The default skin's window and popup sizes. The window is 533 x 395 dialog
@@ -40,13 +42,20 @@ inline constexpr int kStageRowPitch = 34;
 inline constexpr std::array<const char*, 5> kDpiByPosition = {"1200", "1600", "2000", "2400", "3200"};
 int sliderPosition(int valueCode);
 
+// The colour page's legend: each stage's swatch, a dot of its colour and
+// its caption.
+inline QRect stageSwatch(int stage)
+{
+    return {196 + stage * 56, 482, 52, 24};
+}
+
 // The LED colour of each DPI stage as the colour page's preview shows it:
 // blue, pink, red, purple.
 inline constexpr std::array<unsigned, 4> kStageColours = {0x1E8CFF, 0xFF5FB4, 0xFF2A2A, 0xA046FF};
 
 struct MainGeometry {
     std::array<RegionSpec, main_region::kCount> regions;
-    std::array<const char*, 55> functionLabels;
+    std::array<SkinText, 55> functionLabels;
 };
 struct AdvancedGeometry {
     std::array<RegionSpec, advanced_region::kCount> regions;

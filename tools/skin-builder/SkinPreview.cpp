@@ -153,7 +153,7 @@ QImage Composer::warning(int hover) const
 
 } // namespace
 
-bool writePreviews(const QString& skinsDir, const QString& previewDir)
+bool writePreviews(const QString& skinsDir, const QString& previewDir, const QString& prefix)
 {
     const Composer composer(skinsDir);
     struct Shot {
@@ -227,11 +227,15 @@ bool writePreviews(const QString& skinsDir, const QString& previewDir)
     };
     bool ok = true;
     for (const auto& shot : shots)
-        ok = composer.page(shot.scene).save(previewDir + "/" + shot.name) && ok;
-    ok = composer.menus(7, 3, false).save(previewDir + "/menu_category.png") && ok;
-    ok = composer.menus(3, 8, true).save(previewDir + "/menu_pressed.png") && ok;
-    ok = composer.warning(warning_region::kContinue).save(previewDir + "/warning_hover_first.png") && ok;
-    ok = composer.warning(warning_region::kCancel).save(previewDir + "/warning_hover_second.png") && ok;
+        ok = composer.page(shot.scene).save(previewDir + "/" + prefix + shot.name) && ok;
+    ok = composer.menus(7, 3, false).save(previewDir + "/" + prefix + "menu_category.png") && ok;
+    ok = composer.menus(3, 8, true).save(previewDir + "/" + prefix + "menu_pressed.png") && ok;
+    ok = composer.warning(warning_region::kContinue)
+             .save(previewDir + "/" + prefix + "warning_hover_first.png")
+        && ok;
+    ok = composer.warning(warning_region::kCancel)
+             .save(previewDir + "/" + prefix + "warning_hover_second.png")
+        && ok;
     return ok;
 }
 

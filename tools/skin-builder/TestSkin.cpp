@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 
 namespace z3::skin_builder {
 namespace {
@@ -62,7 +63,7 @@ template <size_t N> std::array<RegionSpec, N> gridRegions(int firstCell, const c
     std::array<RegionSpec, N> regions{};
     for (size_t i = 0; i < N; ++i)
         regions[i] = {i < 20 ? kNames[i] : "r", cell(firstCell + static_cast<int>(i)),
-            labels[i] != nullptr ? labels[i] : ""};
+            sameText(labels[i] != nullptr ? labels[i] : "")};
     return regions;
 }
 
@@ -74,15 +75,15 @@ const char* const kColourLabels[colour_region::kCount]
 const char* const kAdvancedLabels[advanced_region::kCount]
     = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13"};
 
-std::array<const char*, 55> testFunctionLabels()
+std::array<SkinText, 55> testFunctionLabels()
 {
     static const char* const labels[55]
         = {"", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13", "F14", "F15",
             "F16", "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24", "F25", "F26", "F27", "F28", "F29",
             "F30", "F31", "F32", "F33", "F34", "F35", "F36", "F37", "F38", "F39", "F40", "F41", "F42", "F43",
             "F44", "F45", "F46", "F47", "F48", "F49", "F50", "F51", "F52", "F53", "F54"};
-    std::array<const char*, 55> result{};
-    std::copy(std::begin(labels), std::end(labels), result.begin());
+    std::array<SkinText, 55> result{};
+    std::transform(std::begin(labels), std::end(labels), result.begin(), sameText);
     return result;
 }
 
@@ -129,11 +130,12 @@ bool writeTestSkin(FileSystem& files, const std::string& dir)
     advanced.macroList = cell(42);
     advanced.eventList = cell(43);
     const std::array<RegionSpec, warning_region::kCount> warning = {{
-        {"first", {20, 90, 100, 40}, "W0"},
-        {"second", {180, 90, 100, 40}, "W1"},
-        {"text", {20, 20, 260, 50}, "W2"},
+        {"first", {20, 90, 100, 40}, sameText("W0")},
+        {"second", {180, 90, 100, 40}, sameText("W1")},
+        {"text", {20, 20, 260, 50}, sameText("W2")},
     }};
-    return writeLayoutFiles(files, dir, {&main, &functionLabels, &colour, &advanced, &warning})
+    return writeLayoutFiles(
+               files, dir, {&main, &functionLabels, &colour, &advanced, &warning}, Language::Chinese)
         && colours.save(files, dir + "/colors.ini")
         && writeDefaultMacros(files, dir + "/" + std::string(skin_files::kDefaultMacros));
 }

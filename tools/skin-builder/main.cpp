@@ -1,12 +1,14 @@
 // Builds the default skin and the installation data of the program folder:
 //   skin-builder [--app <program folder>] [--test-skin <folder>] [--preview <folder>]
 //                [--icons <folder>]
-// --app writes every picture and layout file into <program folder>/skins,
-// and config.ini and Macro.dat into the program folder only when they are
-// not there yet (they hold the user's settings and macros). --test-skin
-// writes the flat-colour test skin (from the program folder's skin),
-// --preview screenshots of every page and popup, --icons the application
-// icon as a hicolor theme folder, <folder>/<N>x<N>/apps/zerrat-z3.png.
+// --app writes every picture and layout file into <program folder>/skins
+// (Chinese) and <program folder>/skins-en (English: the same files and
+// regions, English labels), and config.ini and Macro.dat into the program
+// folder only when they are not there yet (they hold the user's settings
+// and macros). --test-skin writes the flat-colour test skin (from the
+// program folder's skin), --preview screenshots of every page and popup of
+// both skins (the English ones named en-*), --icons the application icon as
+// a hicolor theme folder, <folder>/<N>x<N>/apps/zerrat-z3.png.
 #include "AppIcon.h"
 #include "DefaultSkin.h"
 #include "InstallData.h"
@@ -36,9 +38,9 @@ bool savePicture(const QImage& image, const QString& dir, std::string_view name)
     return ok;
 }
 
-bool writeDefaultSkin(FileSystem& files, const QString& skinsDir)
+bool writeDefaultSkin(FileSystem& files, const QString& skinsDir, Language language)
 {
-    const DefaultSkin skin;
+    const DefaultSkin skin(language);
     const struct {
         std::string_view name;
         QImage image;
@@ -75,7 +77,8 @@ bool writeDefaultSkin(FileSystem& files, const QString& skinsDir)
     const std::string dir = skinsDir.toStdString();
     return writeLayoutFiles(files, dir,
                {&mainGeometry().regions, &mainGeometry().functionLabels, &colourGeometry(),
-                   &advancedGeometry(), &warningGeometry()})
+                   &advancedGeometry(), &warningGeometry()},
+               language)
         && writeDefaultMacros(files, dir + "/" + std::string(skin_files::kDefaultMacros));
 }
 
@@ -144,15 +147,24 @@ int main(int argc, char** argv)
         return 0;
 
     PosixFileSystem files;
-    const QString skinsDir = appDir + "/skins";
-    if (!QDir().mkpath(skinsDir) || !writeDefaultSkin(files, skinsDir))
-        return fail("cannot write the default skin");
+    // Each language's skin is written whole, so the program never meets a
+    // skins-en folder that lacks a file the Chinese one has.
+    const auto skinsDirOf = [&](Language language) {
+        const std::string_view folder = skinsFolderName(language);
+        return appDir + "/" + QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size()));
+    };
+    const QString skinsDir = skinsDirOf(Language::Chinese);
+    for (const Language language : {Language::Chinese, Language::English})
+        if (!QDir().mkpath(skinsDirOf(language)) || !writeDefaultSkin(files, skinsDirOf(language), language))
+            return fail("cannot write the default skin");
     if (!writeFirstInstallFiles(files, appDir))
         return fail("cannot write config.ini or Macro.dat");
     if (!testSkinDir.isEmpty()
         && (!QDir().mkpath(testSkinDir) || !writeTestSkin(files, testSkinDir.toStdString())))
         return fail("cannot write the test skin");
-    if (!previewDir.isEmpty() && (!QDir().mkpath(previewDir) || !writePreviews(skinsDir, previewDir)))
+    if (!previewDir.isEmpty()
+        && (!QDir().mkpath(previewDir) || !writePreviews(skinsDir, previewDir, "")
+            || !writePreviews(skinsDirOf(Language::English), previewDir, "en-")))
         return fail("cannot write the previews");
     return 0;
 }
