@@ -45,12 +45,25 @@ std::string appProfilesBackend(std::string_view name)
     return "当前窗口来自：" + std::string(name);
 }
 
+std::string appProfilesBackendGone(std::string_view name)
+{
+    return appProfilesBackend(name) + "（已断开）";
+}
+
 std::string appRulesSkipped(const std::string& path, const std::vector<std::string>& lines)
 {
     std::string text = path + " 中的以下应用程序配置规则无效，已忽略：";
     for (const auto& line : lines)
         text += "\n" + line;
     return text;
+}
+
+std::string gnomeExtensionNotice(std::string_view uuid)
+{
+    return "要在 GNOME 桌面上根据当前窗口的应用程序自动切换配置，请启用本程序的 GNOME Shell "
+           "扩展：在终端中运行 "
+           "gnome-extensions enable "
+        + std::string(uuid) + "（如提示找不到该扩展，请先注销并重新登录）。";
 }
 
 std::string importUnreadable(const std::string& path)

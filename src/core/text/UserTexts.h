@@ -123,7 +123,15 @@ inline constexpr std::string_view kAppProfilesClose = "关闭(&C)";
 inline constexpr std::string_view kAppProfilesUnsupported = "此桌面不支持跟踪当前窗口，不会自动切换配置。";
 std::string appProfileName(int profile);
 std::string appProfilesBackend(std::string_view name);
+// The backend lost its desktop (English: "Focus from: NAME (disconnected)").
+std::string appProfilesBackendGone(std::string_view name);
 std::string appRulesSkipped(const std::string& path, const std::vector<std::string>& lines);
+// Said once on GNOME when the program's Shell extension does not report the
+// focus: how to enable it (`uuid`, the extension's id). English: "To switch
+// profiles with the focused application on GNOME, enable the program's
+// GNOME Shell extension: run gnome-extensions enable UUID in a terminal (if
+// it is not found, log out and in again first)."
+std::string gnomeExtensionNotice(std::string_view uuid);
 
 // The question before a reset, which replaces every profile and the macros.
 inline constexpr std::string_view kResetQuestion

@@ -144,10 +144,14 @@ AppProfilesDialog::AppProfilesDialog(AppProfiles& profiles, QWidget* owner)
         showRules();
     });
 
+    // A backend that lost its desktop is named as such: it may come back.
     const FocusSource& focus = m_profiles.focus();
-    m_backend->setText(focus.state() == FocusSource::State::Running
-            ? qText(text::appProfilesBackend(focus.name()))
-            : qText(text::kAppProfilesUnsupported));
+    if (focus.name() == UnsupportedFocusSource().name())
+        m_backend->setText(qText(text::kAppProfilesUnsupported));
+    else if (focus.state() == FocusSource::State::Gone)
+        m_backend->setText(qText(text::appProfilesBackendGone(focus.name())));
+    else
+        m_backend->setText(qText(text::appProfilesBackend(focus.name())));
     showRules();
     fillWindows();
     m_enabled->setFocus();
