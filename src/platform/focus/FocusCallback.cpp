@@ -136,7 +136,11 @@ bool FocusCallback::handleMessage(const QDBusMessage& message, const QDBusConnec
         return true;
     }
     reply(message.createReply());
-    m_handler(*activation);
+    // Handled from the event loop, not inside the bus's delivery (which
+    // holds the bus thread until it returns): a switch applies a profile
+    // and talks on the bus itself.
+    QMetaObject::invokeMethod(
+        this, [this, activation = *activation] { m_handler(activation); }, Qt::QueuedConnection);
     return true;
 }
 
