@@ -136,9 +136,8 @@ bool FocusCallback::handleMessage(const QDBusMessage& message, const QDBusConnec
         return true;
     }
     reply(message.createReply());
-    // Handled from the event loop, not inside the bus's delivery (which
-    // holds the bus thread until it returns): a switch applies a profile
-    // and talks on the bus itself.
+    // Handled from the event loop once the answer has gone: the shell is
+    // answered at once, however long the switch's apply takes.
     QMetaObject::invokeMethod(
         this, [this, activation = *activation] { m_handler(activation); }, Qt::QueuedConnection);
     return true;
