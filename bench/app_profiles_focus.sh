@@ -8,6 +8,8 @@
 #   and 99th percentile;
 # - CPU time per minute of the program while idle with the rules on (the
 #   mouse armed, so the prompt does not blink).
+# The same on sway: bench/app_profiles_focus_sway.sh (run after this one
+# when Z3_SWAY=1).
 # Usage: bench/app_profiles_focus.sh [build dir]   (default: build)
 # Z3_SWITCHES=<n> focus changes (default 100); Z3_IDLE_SECONDS (default 30).
 set -euo pipefail
@@ -97,3 +99,8 @@ cpu() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 before=$(cpu); sleep "$seconds"; after=$(cpu)
 awk -v t=$((after - before)) -v hz="$ticks" -v s="$seconds" \
   'BEGIN {printf "idle CPU with the rules on: %.3f s per minute\n", t / hz * 60 / s}'
+if [ "${Z3_SWAY:-0}" = 1 ]; then
+  cleanup
+  trap - EXIT
+  exec bash "$root/bench/app_profiles_focus_sway.sh" "$build"
+fi

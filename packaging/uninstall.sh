@@ -32,6 +32,10 @@ done
 if [ -d "$root/lib/zerrat-z3" ]; then
   rm -rf -- "$root/lib/zerrat-z3" && echo "Removed: $root/lib/zerrat-z3/" && removed=$((removed + 1))
 fi
+extension="$root/share/gnome-shell/extensions/zerrat-z3-focus@zerrat.org"
+if [ -d "$extension" ]; then
+  rm -rf -- "$extension" && echo "Removed: $extension/" && removed=$((removed + 1))
+fi
 remove "$root/share/applications/zerrat-z3.desktop"
 for size in 16 22 24 32 48 64 128 256; do
   remove "$root/share/icons/hicolor/${size}x${size}/apps/zerrat-z3.png"

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libhidapi-dev libudev-dev libxtst-dev libx11-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build pkg-config g++ clang clang-format
   fonts-arphic-uming fonts-wqy-microhei xvfb xauth xdotool x11-utils x11-apps
-  xinput imagemagick trayer dbus hyperfine python3 at-spi2-core python3-pyatspi
+  xinput imagemagick trayer dbus hyperfine python3 at-spi2-core python3-pyatspi python3-gi
   libwayland-dev libwayland-bin libxkbcommon-dev qt6-wayland dbus-daemon util-linux openbox sway foot grim jq
   locales
 )

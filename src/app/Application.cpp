@@ -6,6 +6,7 @@
 #include "core/skin/SkinLoader.h"
 #include "core/skin/SkinRowReader.h"
 #include "core/text/UserTexts.h"
+#include "platform/bus/AppRulesBusObject.h"
 #include "platform/bus/DesktopNotices.h"
 #include "platform/bus/ListenerHandover.h"
 #include "platform/bus/MouseBusService.h"
@@ -80,7 +81,7 @@ Application::Application(AppPaths paths, Language language, Residency residency)
           m_services.paths(), m_ui,
           [this] {
               m_holdBack = false;
-              m_services.apply();
+              m_lastApplyOk = m_services.apply().ok();
           }})
     , m_window(std::make_unique<MainWindow>(
           MainWindow::Services{m_layouts, m_services.model(), m_services.macros(), m_commands,
@@ -114,7 +115,9 @@ Application::Application(AppPaths paths, Language language, Residency residency)
 Application::~Application()
 {
     // The workers read the link and the model: stop them before the window
-    // and the services go. The focus switches go first: they use the window.
+    // and the services go. The focus switches go first (and the bus's way
+    // to their rules before them): they use the window.
+    m_rulesBus.reset();
     m_appProfiles.reset();
     m_services.stopWorkers();
     m_stateRelay->alive = false;
@@ -157,6 +160,14 @@ void Application::installPlugins()
     m_appProfiles = std::make_unique<AppProfiles>(
         AppProfiles::Services{m_services.files(), m_services.paths().settingsIni(), m_services.model(),
             m_commands, m_ui, [this] { m_window->update(); },
+            // A switch the focus made is told like one the mouse's buttons
+            // made, unless its apply failed (that was told as such).
+            [this] {
+                refreshState();
+                if (m_lastApplyOk)
+                    noticeChange();
+            },
+            m_services.paths().appDirectory() + "/kwin/zerrat-z3-focus.js",
             // While config.ini could not be read at start the model holds
             // no profile of the user's: nothing follows the focus until the
             // user has applied (as nothing is sent on waking either).
@@ -232,7 +243,17 @@ bool Application::start()
     });
     if (m_listenerLock->heldElsewhere())
         m_ui.postMessage(text::in(m_language, text::kListenerRunsElsewhere));
-    m_bus = std::make_unique<bus::MouseBusService>(static_cast<MouseControl&>(*this));
+    // The focus backend first: a shell's plug-in calls the program back as
+    // soon as org.zerrat.Z3 is owned, so its callback object (and the
+    // rules') must be there before the name.
+    m_appProfiles->start();
+    m_bus = std::make_unique<bus::MouseBusService>(
+        static_cast<MouseControl&>(*this), [this](QDBusConnection bus) {
+            m_rulesBus = std::make_unique<bus::AppRulesBusObject>(*m_appProfiles);
+            if (!m_rulesBus->exportOn(bus))
+                std::cerr << "zerrat-z3: cannot export the application profiles on the session bus"
+                          << std::endl;
+        });
     if (const auto connection = m_bus->connection())
         m_notices = std::make_unique<bus::DesktopNotices>(*connection);
     if (m_tray != nullptr) {
@@ -248,7 +269,6 @@ bool Application::start()
             text::in(m_language, text::kTrayEnglishOn), [this] { return m_language == Language::English; },
             [this](bool) { switchLanguage(Language::English); }});
     }
-    m_appProfiles->start();
     return true;
 }
 

@@ -24,6 +24,7 @@ namespace z3 {
 
 class SkinLoader;
 namespace bus {
+class AppRulesBusObject;
 class DesktopNotices;
 class MouseBusService;
 } // namespace bus
@@ -152,6 +153,10 @@ private:
     }};
     std::unique_ptr<bus::MouseBusService> m_bus;
     std::unique_ptr<bus::DesktopNotices> m_notices;
+    // The application profiles' rules on the bus (for z3ctl rules).
+    std::unique_ptr<bus::AppRulesBusObject> m_rulesBus;
+    // Whether the window's last apply reached the mouse and was saved.
+    bool m_lastApplyOk = false;
     std::string m_trayLine;       // the tooltip's state line shown now
     bool m_promptNoticed = false; // the arming prompt was told in a notice
 };

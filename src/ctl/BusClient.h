@@ -27,6 +27,8 @@ public:
     OperationResult call(const char* method, std::optional<uint8_t> argument = std::nullopt);
     // Fire and forget (ShowWindow): true when the call was sent.
     bool send(const char* method);
+    // The connection, for the program's other interfaces.
+    QDBusConnection connection() const { return m_connection; }
     // The properties now; nothing when the program does not answer.
     std::optional<MouseState> state();
 

@@ -36,6 +36,9 @@ const DoctorTexts kConsoleDoctorTexts{
     .programOnBus = "program: running ({} on the session bus)",
     .programByLock = "program: running (it holds its single-instance lock but is not on this session bus)",
     .programNotRunning = "program: not running",
+    .focusBackend = "application profiles: the focus comes from {}",
+    .focusUnsupported = "application profiles: this desktop does not tell which application has the focus; "
+                        "profiles do not follow applications here",
     .fix = "; fix: ",
     .ruleNeedsSeat = " ({} is installed; udev gives its access to the user of the active local session only)",
     .listSeparator = "; ",

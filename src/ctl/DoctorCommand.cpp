@@ -1,6 +1,7 @@
 #include "DoctorCommand.h"
 
 #include "ConsoleTexts.h"
+#include "RulesCommand.h"
 #include "ShippedRules.h"
 #include "core/doctor/Diagnosis.h"
 #include "platform/doctor/DoctorProbe.h"
@@ -27,8 +28,9 @@ int runDoctor(CtlContext& context, std::span<const std::string> args)
 
     const auto transport = context.makeTransport();
     SystemDoctorProbe probe(*transport, context.searchedPlaces, kConsoleDeviceTexts);
-    const Diagnosis diagnosis
-        = diagnose(probe.probe(DoctorEnvironment::ofProcess()), kConsoleDoctorTexts, shippedFiles());
+    DoctorFacts facts = probe.probe(DoctorEnvironment::ofProcess());
+    facts.focusBackend = focusBackendNow();
+    const Diagnosis diagnosis = diagnose(facts, kConsoleDoctorTexts, shippedFiles());
     for (const DoctorLine& line : diagnosis.lines)
         context.out << doctorTag(line.verdict) << ' ' << line.text << '\n';
     context.out.flush();

@@ -1,14 +1,22 @@
 #include "RulesCommand.h"
 
+#include "BusClient.h"
 #include "core/apprules/AppRulesFile.h"
 #include "core/settings/ProgramSettings.h"
+#include "platform/bus/AppRulesBusObject.h"
+#include "platform/bus/BusNames.h"
 #include "platform/focus/FocusSources.h"
 #include "platform/posix/PosixFileSystem.h"
 
+#include <QDBusMessage>
 #include <ostream>
 
 namespace z3::ctl {
 namespace {
+
+// Long enough for a slow settings save; a program that hangs does not keep
+// z3ctl for ever.
+constexpr int kCallTimeoutMs = 5000;
 
 int usage(CtlContext& context)
 {
@@ -42,42 +50,50 @@ std::optional<int32_t> profileArgument(const std::string& text)
     return text[0] - '0';
 }
 
-int list(CtlContext& context, const AppRulesStore& store)
+// One command line, read before it runs on the file or through the program.
+struct RulesRequest {
+    enum class Verb { List, Add, Remove, Default, Enable } verb;
+    std::string app;
+    std::optional<int32_t> profile; // Add: the profile; Default: nothing for stay
+    bool enable = false;
+};
+
+std::optional<RulesRequest> readRequest(std::span<const std::string> args)
 {
-    const LoadedAppRules loaded = store.load();
-    for (const auto& problem : loaded.problems)
-        context.err << "z3ctl: skipped in " << store.path() << ": " << problem.line << " ("
-                    << skippedReason(problem.kind) << ")\n";
-    for (const auto& rule : loaded.rules.rules)
-        context.out << rule.appId << ' ' << rule.profile << '\n';
-    if (loaded.rules.defaultProfile)
-        context.out << "default " << *loaded.rules.defaultProfile << '\n';
-    else
-        context.out << "default stay\n";
-    context.out << "backend " << createFocusSource(qtPlatformFromEnvironment())->name() << '\n';
-    return kExitOk;
+    if (args.empty())
+        return std::nullopt;
+    const std::string& verb = args[0];
+    using Verb = RulesRequest::Verb;
+    if (verb == "list" && args.size() == 1)
+        return RulesRequest{Verb::List, {}, {}};
+    if (verb == "add" && args.size() == 3) {
+        const auto profile = profileArgument(args[2]);
+        if (!profile)
+            return std::nullopt;
+        return RulesRequest{Verb::Add, args[1], profile};
+    }
+    if (verb == "remove" && args.size() == 2)
+        return RulesRequest{Verb::Remove, args[1], {}};
+    if (verb == "default" && args.size() == 2) {
+        const auto profile = profileArgument(args[1]);
+        if (!profile && args[1] != "stay")
+            return std::nullopt;
+        return RulesRequest{Verb::Default, {}, profile};
+    }
+    if ((verb == "on" || verb == "off") && args.size() == 1)
+        return RulesRequest{Verb::Enable, {}, {}, verb == "on"};
+    return std::nullopt;
 }
 
-// Runs one change; `refusal` is what is wrong when it cannot be made.
-int change(CtlContext& context, AppRulesStore& store, const std::function<std::string(AppRules&)>& edit)
+void printRules(CtlContext& context, const AppRules& rules, const std::string& backend)
 {
-    std::string refusal;
-    const bool saved = store.edit([&](AppRules& rules) {
-        refusal = edit(rules);
-        return refusal.empty();
-    });
-    if (!refusal.empty()) {
-        context.err << "z3ctl: " << refusal << '\n';
-        return kExitFailure;
-    }
-    if (!saved) {
-        context.err
-            << "z3ctl: cannot save " << store.path()
-            << ": check that the file is readable and the folder exists, is writable and the disk is not "
-               "full\n";
-        return kExitFailure;
-    }
-    return kExitOk;
+    for (const auto& rule : rules.rules)
+        context.out << rule.appId << ' ' << rule.profile << '\n';
+    if (rules.defaultProfile)
+        context.out << "default " << *rules.defaultProfile << '\n';
+    else
+        context.out << "default stay\n";
+    context.out << "backend " << backend << '\n';
 }
 
 std::string refusal(AppRules::Change result, const std::string& app)
@@ -96,45 +112,149 @@ std::string refusal(AppRules::Change result, const std::string& app)
     }
 }
 
-} // namespace
-
-int runRules(CtlContext& context, std::span<const std::string> args)
+int cannotSave(CtlContext& context, const std::string& path)
 {
-    if (args.empty())
-        return usage(context);
+    context.err << "z3ctl: cannot save " << path
+                << ": check that the file is readable and the folder exists, is writable and the disk is not "
+                   "full\n";
+    return kExitFailure;
+}
+
+// On the settings file: the program does not run.
+int runOnFile(CtlContext& context, const RulesRequest& request)
+{
     PosixFileSystem files;
     ProgramSettings settings(files, context.paths.settingsIni());
     AppRulesStore store(settings);
-    const std::string& verb = args[0];
+    if (request.verb == RulesRequest::Verb::List) {
+        const LoadedAppRules loaded = store.load();
+        for (const auto& problem : loaded.problems)
+            context.err << "z3ctl: skipped in " << store.path() << ": " << problem.line << " ("
+                        << skippedReason(problem.kind) << ")\n";
+        printRules(context, loaded.rules, focusBackendName(qtPlatformFromEnvironment()));
+        return kExitOk;
+    }
+    std::string refused;
+    const bool saved = store.edit([&](AppRules& rules) {
+        switch (request.verb) {
+        case RulesRequest::Verb::Add:
+            refused = refusal(rules.set(request.app, *request.profile), request.app);
+            break;
+        case RulesRequest::Verb::Remove:
+            refused = refusal(rules.remove(request.app), request.app);
+            break;
+        case RulesRequest::Verb::Default:
+            rules.defaultProfile = request.profile;
+            break;
+        case RulesRequest::Verb::Enable:
+            rules.enabled = request.enable;
+            break;
+        case RulesRequest::Verb::List:
+            break;
+        }
+        return refused.empty();
+    });
+    if (!refused.empty()) {
+        context.err << "z3ctl: " << refused << '\n';
+        return kExitFailure;
+    }
+    return saved ? kExitOk : cannotSave(context, store.path());
+}
 
-    if (verb == "list" && args.size() == 1)
-        return list(context, store);
-    if (verb == "add" && args.size() == 3) {
-        const auto profile = profileArgument(args[2]);
-        if (!profile)
-            return usage(context);
-        return change(
-            context, store, [&](AppRules& rules) { return refusal(rules.set(args[1], *profile), args[1]); });
+QDBusMessage callProgram(BusClient& client, const char* method, const QVariantList& args)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QLatin1String(bus::kServiceName),
+        QLatin1String(bus::kAppProfilesObjectPath), QLatin1String(bus::kAppProfilesInterface),
+        QLatin1String(method));
+    message.setArguments(args);
+    return client.connection().call(message, QDBus::Block, kCallTimeoutMs);
+}
+
+// Through the running program: the change is saved by it and followed at
+// once; the list is what it follows now, with its live backend.
+int runOnProgram(CtlContext& context, BusClient& client, const RulesRequest& request)
+{
+    QDBusMessage reply;
+    switch (request.verb) {
+    case RulesRequest::Verb::List:
+        reply = callProgram(client, "List", {});
+        break;
+    case RulesRequest::Verb::Add:
+        reply = callProgram(client, "Add",
+            {QString::fromStdString(request.app), QVariant::fromValue(static_cast<uchar>(*request.profile))});
+        break;
+    case RulesRequest::Verb::Remove:
+        reply = callProgram(client, "Remove", {QString::fromStdString(request.app)});
+        break;
+    case RulesRequest::Verb::Default:
+        reply = callProgram(
+            client, "SetDefault", {QVariant::fromValue(static_cast<uchar>(request.profile.value_or(0)))});
+        break;
+    case RulesRequest::Verb::Enable:
+        reply = callProgram(client, "SetEnabled", {request.enable});
+        break;
     }
-    if (verb == "remove" && args.size() == 2)
-        return change(
-            context, store, [&](AppRules& rules) { return refusal(rules.remove(args[1]), args[1]); });
-    if (verb == "default" && args.size() == 2) {
-        const auto profile = profileArgument(args[1]);
-        if (!profile && args[1] != "stay")
-            return usage(context);
-        return change(context, store, [&](AppRules& rules) {
-            rules.defaultProfile = profile;
-            return std::string();
-        });
+
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        const QString name = reply.errorName();
+        if (name == QLatin1String(bus::kErrorNotSaved))
+            return cannotSave(context, reply.errorMessage().toStdString());
+        AppRules::Change refused = AppRules::Change::Replaced;
+        if (name == QLatin1String(bus::kErrorInvalidArgs))
+            refused = AppRules::Change::BadAppId;
+        else if (name == QLatin1String(bus::kErrorNotFound))
+            refused = AppRules::Change::NotFound;
+        else if (name == QLatin1String(bus::kErrorFull))
+            refused = AppRules::Change::Full;
+        const std::string text = refusal(refused, request.app);
+        context.err << "z3ctl: "
+                    << (text.empty() ? "zerrat-z3 refused: " + reply.errorMessage().toStdString() : text)
+                    << '\n';
+        return kExitFailure;
     }
-    if ((verb == "on" || verb == "off") && args.size() == 1) {
-        return change(context, store, [&](AppRules& rules) {
-            rules.enabled = verb == "on";
-            return std::string();
-        });
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        context.err << "z3ctl: zerrat-z3 did not answer: " << reply.errorMessage().toStdString() << '\n';
+        return kExitFailure;
     }
-    return usage(context);
+    if (request.verb != RulesRequest::Verb::List)
+        return kExitOk;
+
+    const QVariantList values = reply.arguments();
+    if (values.size() != 4) {
+        context.err << "z3ctl: zerrat-z3 answered the list with something else\n";
+        return kExitFailure;
+    }
+    AppRules rules;
+    rules.enabled = values[0].toBool();
+    const int defaultProfile = values[1].toInt();
+    if (validProfile(defaultProfile))
+        rules.defaultProfile = defaultProfile;
+    for (const bus::AppRuleWire& rule : qdbus_cast<bus::AppRuleWireList>(values[2]))
+        rules.rules.push_back({rule.appId.toStdString(), rule.profile});
+    printRules(context, rules, values[3].toString().toStdString());
+    return kExitOk;
+}
+
+} // namespace
+
+std::string focusBackendNow()
+{
+    if (auto client = BusClient::connectIfRunning()) {
+        const QDBusMessage reply = callProgram(*client, "List", {});
+        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 4)
+            return reply.arguments()[3].toString().toStdString();
+    }
+    return focusBackendName(qtPlatformFromEnvironment());
+}
+
+int runRules(CtlContext& context, std::span<const std::string> args)
+{
+    const auto request = readRequest(args);
+    if (!request)
+        return usage(context);
+    if (auto client = BusClient::connectIfRunning())
+        return runOnProgram(context, *client, *request);
+    return runOnFile(context, *request);
 }
 
 } // namespace z3::ctl

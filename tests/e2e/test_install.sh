@@ -34,7 +34,7 @@ for program in zerrat-z3 z3ctl; do
   [ "$(readlink -f "$root/bin/$program")" = "$program_dir/$program" ] || fail "bin/$program points elsewhere"
   [ -x "$program_dir/$program" ] || fail "$program not installed"
 done
-for file in config.ini Macro.dat skins/skin_main.ini skins/defMacro.dat skins/main_normal.jpg; do
+for file in config.ini Macro.dat skins/skin_main.ini skins/defMacro.dat skins/main_normal.jpg kwin/zerrat-z3-focus.js; do
   [ -s "$program_dir/$file" ] || fail "program folder lacks $file"
 done
 # The English skin beside the Chinese one, whole: the same file names.
@@ -42,6 +42,9 @@ done
 [ "$(ls "$program_dir/skins-en")" = "$(ls "$program_dir/skins")" ] \
   || fail "skins-en holds other files than skins: $(ls "$program_dir/skins-en" | tr '\n' ' ')"
 grep -q '^Exec=zerrat-z3$' "$root/share/applications/zerrat-z3.desktop" || fail "no desktop entry"
+extension=$root/share/gnome-shell/extensions/zerrat-z3-focus@zerrat.org
+python3 -c 'import json, sys; assert json.load(open(sys.argv[1]))["uuid"] == "zerrat-z3-focus@zerrat.org"' \
+  "$extension/metadata.json" && [ -s "$extension/extension.js" ] || fail "no GNOME Shell extension"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$root/share/icons/hicolor/${size}x${size}/apps/zerrat-z3.png
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $size missing or wrong"

@@ -42,7 +42,7 @@ doctor() {
   env "$@" timeout 20 "$z3ctl" doctor >"$work/lines" 2>"$work/errors" || status=$?
   [ "$status" -ne 124 ] || fail "doctor hung ($*)"
   [ ! -s "$work/errors" ] || fail "doctor wrote to stderr ($*): $(cat "$work/errors")"
-  [ "$(wc -l <"$work/lines")" -eq 8 ] || fail "doctor ($*): not 8 lines: $(cat "$work/lines")"
+  [ "$(wc -l <"$work/lines")" -eq 9 ] || fail "doctor ($*): not 9 lines: $(cat "$work/lines")"
   ! LC_ALL=C grep -q $'[\x80-\xff]' "$work/lines" || fail "doctor ($*): not English: $(cat "$work/lines")"
 }
 starts_a_line() {
@@ -78,7 +78,8 @@ expect "x11 with everything" 0 \
   "[ok]   tray host: present (org.kde.StatusNotifierWatcher has an owner)" \
   "[ok]   notifications: server present (org.freedesktop.Notifications has an owner)" \
   "[info] autostart: off (turn it on: z3ctl autostart on)" \
-  "[info] program: not running"
+  "[info] program: not running" \
+  "[info] application profiles: the focus comes from x11"
 # An X11 session does not need uinput, whatever the machine offers.
 grep -qE '^\[(ok|info)\] +uinput: ' "$work/lines" || fail "uinput on X11: $(cat "$work/lines")"
 

@@ -240,6 +240,17 @@ void checkProgram(const DoctorFacts& facts, Report& report)
         report.add(DoctorVerdict::Info, std::string(texts.programNotRunning));
 }
 
+void checkFocus(const DoctorFacts& facts, Report& report)
+{
+    const DoctorTexts& texts = report.texts();
+    if (facts.focusBackend.empty())
+        return;
+    if (facts.focusBackend == "unsupported")
+        report.add(DoctorVerdict::Info, std::string(texts.focusUnsupported));
+    else
+        report.add(DoctorVerdict::Info, texts.focusBackend, {facts.focusBackend});
+}
+
 } // namespace
 
 std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> values)
@@ -278,6 +289,7 @@ Diagnosis diagnose(const DoctorFacts& facts, const DoctorTexts& texts, const Shi
     checkNotifications(facts, report);
     checkAutostart(facts, report);
     checkProgram(facts, report);
+    checkFocus(facts, report);
     return report.finish();
 }
 

@@ -57,6 +57,10 @@ struct DoctorFacts {
     std::string autostartFile; // empty when neither XDG_CONFIG_HOME nor HOME is known
     bool autostartOn = false;
     bool instanceLockHeld = false; // a running copy holds the single-instance lock
+    // The focus backend of the application profiles: the running program's,
+    // else the one it would choose here ("unsupported": none). Empty: not
+    // looked at.
+    std::string focusBackend;
 };
 
 // The project's system files as installed, and the folders udev and

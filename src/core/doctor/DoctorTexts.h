@@ -36,6 +36,8 @@ struct DoctorTexts {
     std::string_view programOnBus; // {bus name}
     std::string_view programByLock;
     std::string_view programNotRunning;
+    std::string_view focusBackend; // {backend name}
+    std::string_view focusUnsupported;
     std::string_view fix;               // before the commands of a fix
     std::string_view ruleNeedsSeat;     // after a fix whose rule is installed already
     std::string_view listSeparator;     // between the items of a list

@@ -66,6 +66,11 @@ std::string appProfilesBackend(Language language, std::string_view name)
     return (english(language) ? "Active window from: " : "当前窗口来自：") + std::string(name);
 }
 
+std::string appProfilesBackendGone(Language language, std::string_view name)
+{
+    return appProfilesBackend(language, name) + (english(language) ? " (disconnected)" : "（已断开）");
+}
+
 std::string appRulesSkipped(Language language, const std::string& path, const std::vector<std::string>& lines)
 {
     std::string text = english(language)
@@ -74,6 +79,18 @@ std::string appRulesSkipped(Language language, const std::string& path, const st
     for (const auto& line : lines)
         text += "\n" + line;
     return text;
+}
+
+std::string gnomeExtensionNotice(Language language, std::string_view uuid)
+{
+    if (english(language))
+        return "To switch profiles with the focused application on GNOME, enable the program's GNOME Shell "
+               "extension: run gnome-extensions enable "
+            + std::string(uuid) + " in a terminal (if it is not found, log out and in again first).";
+    return "要在 GNOME 桌面上根据当前窗口的应用程序自动切换配置，请启用本程序的 GNOME Shell "
+           "扩展：在终端中运行 "
+           "gnome-extensions enable "
+        + std::string(uuid) + "（如提示找不到该扩展，请先注销并重新登录）。";
 }
 
 std::string importUnreadable(Language language, const std::string& path)

@@ -173,12 +173,17 @@ std::string stageValueName(Language language, int stage, std::string_view dpi);
 std::string saveFailure(Language language, const std::string& path);
 
 // Application profiles: a profile's name in the dialog, the desktop's way of
-// telling the active window, and the rule lines of the settings file that
-// were skipped on reading (`lines` as read, cut).
+// telling the active window (also when it lost its desktop), and the rule
+// lines of the settings file that were skipped on reading (`lines` as read,
+// cut).
 std::string appProfileName(Language language, int profile);
 std::string appProfilesBackend(Language language, std::string_view name);
+std::string appProfilesBackendGone(Language language, std::string_view name);
 std::string appRulesSkipped(
     Language language, const std::string& path, const std::vector<std::string>& lines);
+// Said once on GNOME when the program's Shell extension does not report the
+// focus: how to enable it (`uuid`, the extension's id).
+std::string gnomeExtensionNotice(Language language, std::string_view uuid);
 
 // A profile file to import could not be read, or holds no exported profile
 // (no section [Config7] with settings): nothing was imported.

@@ -7,6 +7,16 @@ inline constexpr char kServiceName[] = "org.zerrat.Z3";
 inline constexpr char kObjectPath[] = "/org/zerrat/Z3";
 inline constexpr char kMouseInterface[] = "org.zerrat.Z3.Mouse";
 
+// A desktop shell's plug-in (the KWin script, the GNOME Shell extension)
+// tells the program the focused window here (org.zerrat.Z3.Focus.xml).
+inline constexpr char kFocusObjectPath[] = "/org/zerrat/Z3/Focus";
+inline constexpr char kFocusInterface[] = "org.zerrat.Z3.Focus";
+
+// The per-application profiles of the running program
+// (org.zerrat.Z3.AppProfiles.xml).
+inline constexpr char kAppProfilesObjectPath[] = "/org/zerrat/Z3/AppProfiles";
+inline constexpr char kAppProfilesInterface[] = "org.zerrat.Z3.AppProfiles";
+
 // `z3ctl listen` while it performs the host actions: the program asks it to
 // stop (Stop) before it starts its own listener.
 inline constexpr char kListenerServiceName[] = "org.zerrat.Z3.Listener";
@@ -17,6 +27,8 @@ inline constexpr char kListenerInterface[] = "org.zerrat.Z3.Listener";
 inline constexpr char kErrorNoMouse[] = "org.zerrat.Z3.Error.NoMouse";
 inline constexpr char kErrorNotReached[] = "org.zerrat.Z3.Error.NotReached";
 inline constexpr char kErrorNotSaved[] = "org.zerrat.Z3.Error.NotSaved";
+inline constexpr char kErrorNotFound[] = "org.zerrat.Z3.Error.NotFound";
+inline constexpr char kErrorFull[] = "org.zerrat.Z3.Error.Full";
 inline constexpr char kErrorInvalidArgs[] = "org.freedesktop.DBus.Error.InvalidArgs";
 
 } // namespace z3::bus

@@ -7,7 +7,7 @@
 
 namespace z3::bus {
 
-MouseBusService::MouseBusService(MouseControl& control)
+MouseBusService::MouseBusService(MouseControl& control, std::function<void(QDBusConnection)> beforeName)
 {
     registerWireTypes();
     m_object = std::make_unique<MouseBusObject>(control);
@@ -24,6 +24,8 @@ MouseBusService::MouseBusService(MouseControl& control)
         std::fprintf(stderr, "zerrat-z3: cannot export %s on the session bus\n", kObjectPath);
         return;
     }
+    if (beforeName)
+        beforeName(*m_connection);
     if (!m_connection->registerService(QLatin1String(kServiceName))) {
         std::fprintf(stderr, "zerrat-z3: the session bus name %s is taken: %s\n", kServiceName,
             qPrintable(m_connection->lastError().message()));

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,9 @@ namespace z3::bus {
 // (said once on standard error). UI thread.
 class MouseBusService final {
 public:
-    explicit MouseBusService(MouseControl& control);
+    // `beforeName` exports the program's other objects on the bus before
+    // the name is owned, so no caller finds the name without them.
+    explicit MouseBusService(MouseControl& control, std::function<void(QDBusConnection)> beforeName = {});
     ~MouseBusService();
 
     MouseBusService(const MouseBusService&) = delete;

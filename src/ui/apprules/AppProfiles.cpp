@@ -2,8 +2,10 @@
 
 #include "core/app/ProgramUi.h"
 #include "core/config/ConfigModel.h"
+#include "core/settings/OnceNotice.h"
 #include "core/text/UserTexts.h"
 #include "platform/focus/FocusSources.h"
+#include "platform/focus/GnomeFocusSource.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,9 +41,15 @@ ProfileFollower::OwnWindows ownWindows()
 AppProfiles::AppProfiles(Services services)
     : m_messages(services.messages)
     , m_busy(std::move(services.busy))
+    , m_kwinScript(std::move(services.kwinScript))
     , m_settings(services.files, std::move(services.settingsPath))
     , m_store(m_settings)
-    , m_switcher(ownWindows(), services.model, services.commands, std::move(services.repaintWindow))
+    , m_switcher(ownWindows(), services.model, services.commands,
+          [repaint = std::move(services.repaintWindow), switched = std::move(services.switched)] {
+              repaint();
+              if (switched)
+                  switched();
+          })
     , m_focus(std::make_unique<UnsupportedFocusSource>())
 { }
 
@@ -61,7 +69,9 @@ void AppProfiles::start(std::unique_ptr<FocusSource> focus)
     }
     m_switcher.rulesChanged(std::move(loaded.rules));
 
-    m_focus = focus ? std::move(focus) : createFocusSource(QGuiApplication::platformName().toStdString());
+    m_focus = focus ? std::move(focus)
+                    : createFocusSource(QGuiApplication::platformName().toStdString(),
+                        {.kwinScript = m_kwinScript, .gnomeExtensionSilent = [this] { extensionSilent(); }});
     std::cerr << "zerrat-z3: application profiles: focus from " << m_focus->name() << std::endl;
     m_focus->setObserver([this](const std::optional<FocusedWindow>& window) {
         m_switcher.busyChanged(m_busy());
@@ -80,6 +90,37 @@ bool AppProfiles::changeRules(const AppRules& rules)
     }
     m_switcher.rulesChanged(rules);
     return true;
+}
+
+std::string AppProfiles::backendName() const
+{
+    const std::string name = m_focus->name();
+    if (m_focus->state() == FocusSource::State::Gone && name != UnsupportedFocusSource().name())
+        return name + " (gone)";
+    return name;
+}
+
+AppRulesControl::Outcome AppProfiles::editRules(const std::function<AppRules::Change(AppRules&)>& edit)
+{
+    Outcome outcome;
+    AppRules edited;
+    outcome.saved = m_store.edit([&](AppRules& rules) {
+        outcome.change = edit(rules);
+        const bool made = outcome.change == AppRules::Change::Added
+            || outcome.change == AppRules::Change::Replaced || outcome.change == AppRules::Change::Removed;
+        if (made)
+            edited = rules;
+        return made;
+    });
+    if (outcome.saved)
+        m_switcher.rulesChanged(std::move(edited));
+    return outcome;
+}
+
+void AppProfiles::extensionSilent()
+{
+    if (OnceNotice(m_settings, "GnomeExtension").take())
+        m_messages.postMessage(text::gnomeExtensionNotice(language(), GnomeFocusSource::kExtensionUuid));
 }
 
 std::vector<FocusedWindow> AppProfiles::otherWindows() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/apprules/AppRulesControl.h"
 #include "core/apprules/AppRulesFile.h"
 #include "core/apprules/FocusSource.h"
 #include "core/apprules/FocusSwitcher.h"
@@ -22,8 +23,9 @@ struct ConfigModel;
 // at start) and the switcher that selects and applies as the window's
 // buttons do. The program's busy spells (a recording, a popup or dialog)
 // are watched through the application's events, so a switch that waited
-// happens as soon as they end. UI thread only.
-class AppProfiles final : public QObject {
+// happens as soon as they end. Outside the window (the bus) the rules are
+// read and changed through AppRulesControl. UI thread only.
+class AppProfiles final : public QObject, public AppRulesControl {
 public:
     struct Services {
         FileSystem& files;
@@ -32,6 +34,9 @@ public:
         MainCommands& commands; // the window's select and apply
         ProgramUi& messages;
         std::function<void()> repaintWindow;
+        // After the focus switched the profile (selected and applied).
+        std::function<void()> switched;
+        std::string kwinScript;     // the KWin script in the program folder
         std::function<bool()> busy; // whether the program is busy now (MainWindow::busy)
     };
 
@@ -51,16 +56,24 @@ public:
     Language language() const;
     // The open windows of other programs, for choosing a rule's id.
     std::vector<FocusedWindow> otherWindows() const;
-    const std::string& settingsPath() const { return m_settings.path(); }
+
+    // AppRulesControl, for the bus.
+    AppRules currentRules() const override { return rules(); }
+    std::string backendName() const override;
+    Outcome editRules(const std::function<AppRules::Change(AppRules&)>& edit) override;
+    const std::string& settingsPath() const override { return m_settings.path(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void checkBusy();
+    // The GNOME extension did not call in: how to enable it, told once.
+    void extensionSilent();
 
     ProgramUi& m_messages;
     std::function<bool()> m_busy;
+    std::string m_kwinScript;
     ProgramSettings m_settings;
     AppRulesStore m_store;
     FocusSwitcher m_switcher;

@@ -147,10 +147,15 @@ AppProfilesDialog::AppProfilesDialog(AppProfiles& profiles, QWidget* owner)
         showRules();
     });
 
+    // A backend that lost its desktop is named as such: it may come back.
     const FocusSource& focus = m_profiles.focus();
-    m_backend->setText(focus.state() == FocusSource::State::Running
-            ? qText(text::appProfilesBackend(m_profiles.language(), focus.name()))
-            : qText(text::in(m_profiles.language(), text::kAppProfilesUnsupported)));
+    const Language language = m_profiles.language();
+    if (focus.name() == UnsupportedFocusSource().name())
+        m_backend->setText(qText(text::in(language, text::kAppProfilesUnsupported)));
+    else if (focus.state() == FocusSource::State::Gone)
+        m_backend->setText(qText(text::appProfilesBackendGone(language, focus.name())));
+    else
+        m_backend->setText(qText(text::appProfilesBackend(language, focus.name())));
     showRules();
     fillWindows();
     m_enabled->setFocus();

@@ -1,5 +1,6 @@
 #include "ui/apprules/AppProfilesDialog.h"
 
+#include "core/apprules/AppRulesControl.h"
 #include "core/config/ConfigModel.h"
 #include "support/MemoryFileSystem.h"
 #include "support/RecordingProgramUi.h"
@@ -84,7 +85,9 @@ protected:
     test::RecordingProgramUi ui;
     ConfigModel model;
     SelectApply commands{model};
-    AppProfiles profiles{{files, kSettings, model, commands, ui, [] {}, [] { return false; }}};
+    int switches = 0; // the program's notice hook
+    AppProfiles profiles{
+        {files, kSettings, model, commands, ui, [] {}, [this] { ++switches; }, {}, [] { return false; }}};
     FakeFocusSource* focus = nullptr;
     bool started = start();
     AppProfilesDialog dialog{profiles, nullptr};
@@ -164,6 +167,40 @@ TEST_F(AppProfilesDialogTest, AChangeThatCannotBeSavedIsToldAndNotShown)
     dialog.addButton().click();
     EXPECT_EQ(files.writes, writes);
     EXPECT_EQ(ruleRows(), (std::vector<std::string>{"steam 2"}));
+}
+
+// The bus's way to the rules (z3ctl rules while the program runs): the
+// rules are read from the file afresh, changed, saved and followed at once;
+// a refusal or a failed save changes nothing that is followed.
+TEST_F(AppProfilesDialogTest, RulesChangedOutsideTheWindowAreSavedAndFollowedAtOnce)
+{
+    AppRulesControl& control = profiles;
+    focus->focus(FocusedWindow{.wmClass = "Steam"});
+    EXPECT_EQ(commands.applied, (std::vector<int32_t>{2}));
+    EXPECT_EQ(switches, 1) << "a focus switch asks for its notice";
+
+    // A rule added to the file by hand since the start is kept.
+    files.files[kSettings] += "code=4\n";
+    auto outcome = control.editRules([](AppRules& rules) { return rules.set("steam", 3); });
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_EQ(commands.applied, (std::vector<int32_t>{2, 3})) << "the focused window follows the new rule";
+    EXPECT_EQ(switches, 2);
+    ASSERT_EQ(control.currentRules().rules.size(), 2u);
+    EXPECT_EQ(control.currentRules().rules[1].appId, "code");
+
+    const std::string before = files.files[kSettings];
+    outcome = control.editRules([](AppRules& rules) { return rules.remove("nothing"); });
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.change, AppRules::Change::NotFound);
+    EXPECT_EQ(files.files[kSettings], before);
+
+    files.failWrites = true;
+    outcome = control.editRules([](AppRules& rules) { return rules.set("steam", 5); });
+    EXPECT_EQ(outcome.change, AppRules::Change::Replaced);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(control.currentRules().find("steam")->profile, 3) << "an unsaved rule is not followed";
+    EXPECT_EQ(commands.applied, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(control.backendName(), "fake");
 }
 
 TEST_F(AppProfilesDialogTest, TabReachesEveryControl)
