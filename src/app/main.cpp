@@ -9,6 +9,7 @@
 #include "platform/app/ExecutablePath.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "ui/common/AccessibleMenu.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/main/WindowProgramUi.h"
 
@@ -59,7 +60,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Open menus in the accessible tree: installed before the application
+    // (whose interface is made as it starts) and after it (see there).
+    z3::installAccessibleMenus();
     QApplication app(argc, argv);
+    z3::installAccessibleMenus();
     QApplication::setApplicationName(z3::kMainWindowTitle);
     QApplication::setWindowIcon(z3::applicationIcon());
     // The window's close path decides when the program ends.
