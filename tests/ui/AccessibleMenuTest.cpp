@@ -4,6 +4,7 @@
 // does.
 #include "ui/common/AccessibleMenu.h"
 
+#include "ui/macro/EventListMenu.h"
 #include "ui/tray/Tray.h"
 
 #include <QAccessible>
@@ -188,6 +189,46 @@ TEST_F(AccessibleMenuTest, TheSystemMenuOffersWhatTheWindowsStateAllows)
     EXPECT_FALSE(system.isVisible());
     EXPECT_TRUE(window.isMinimized());
     EXPECT_FALSE(tray.iconShown());
+}
+
+// The open menu that has an item named `name`.
+QAccessibleInterface* menuWithItem(const QString& name)
+{
+    for (QAccessibleInterface* menu : openMenus())
+        if (itemNamed(*menu, name) != nullptr)
+            return menu;
+    return nullptr;
+}
+
+// The event list's context menu: its submenus open through their items'
+// actions, and a command two levels down reaches the menu's handler and
+// closes (and so deletes) the menus made for this one use.
+TEST(AccessibleMenuChain, SubmenusOpenAndTheirCommandsReachTheContextMenu)
+{
+    QWidget list;
+    std::vector<EventListCommand> chosen;
+    QPointer<QMenu> menu = createEventListMenu(&list, [&](EventListCommand c) { chosen.push_back(c); });
+    menu->popup(QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_EQ(openMenus().size(), 1);
+    EXPECT_EQ(openMenus()[0]->parent(), QAccessible::queryAccessibleInterface(qApp));
+
+    const QString path[] = {QStringLiteral("选项后添加"), QStringLiteral("中键"), QStringLiteral("释放")};
+    for (size_t step = 0; step + 1 < std::size(path); ++step) {
+        QAccessibleInterface* menuOfStep = menuWithItem(path[step]);
+        ASSERT_NE(menuOfStep, nullptr) << path[step].toStdString();
+        QAccessibleInterface* item = itemNamed(*menuOfStep, path[step]);
+        EXPECT_TRUE(item->state().hasPopup);
+        item->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menuWithItem(path[step + 1]) != nullptr; }))
+            << path[step].toStdString() << " opened no submenu";
+    }
+    QAccessibleInterface* release = menuWithItem(path[2]);
+    ASSERT_NE(release, nullptr);
+    itemNamed(*release, path[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isNull(); })) << "the menu was not closed";
+    EXPECT_TRUE(openMenus().isEmpty());
+    EXPECT_EQ(chosen, std::vector<EventListCommand>{EventListCommand::InsertMiddleReleaseAfter});
 }
 
 } // namespace

@@ -104,6 +104,12 @@ QAccessibleInterface* AccessibleMenu::itemInterface(QAction* action) const
     return item;
 }
 
+QAccessibleInterface* AccessibleMenu::parent() const
+{
+    // Every menu is a popup window of its own, listed by the application.
+    return QAccessible::queryAccessibleInterface(qApp);
+}
+
 int AccessibleMenu::childCount() const
 {
     return menu() != nullptr ? static_cast<int>(menu()->actions().size()) : 0;
@@ -233,8 +239,10 @@ void AccessibleMenuItem::doAction(const QString& actionName)
     QMetaObject::invokeMethod(
         qApp,
         [action = m_action] {
+            // Closed, not only hidden: a menu made for one use deletes
+            // itself on close, as after a click.
             for (QMenu* menu : openMenus())
-                menu->hide();
+                menu->close();
             if (action && action->isEnabled())
                 action->trigger();
         },

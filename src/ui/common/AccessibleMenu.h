@@ -52,6 +52,7 @@ public:
     explicit AccessibleMenu(QMenu* menu);
     ~AccessibleMenu() override;
 
+    QAccessibleInterface* parent() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
