@@ -11,6 +11,7 @@
 #include "platform/app/ExecutablePath.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "ui/common/AccessibleMenu.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/main/WindowProgramUi.h"
 
@@ -105,7 +106,11 @@ int run(int argc, char** argv, const std::string& appDirectory, std::optional<z3
         = z3::chooseLanguage(commandLine, z3::storedLanguage(settings), environmentVariable);
     resolved.paths.chooseSkins(language, files);
 
+    // Open menus in the accessible tree: installed before the application
+    // (whose interface is made as it starts) and after it (see there).
+    z3::installAccessibleMenus();
     QApplication app(argc, argv);
+    z3::installAccessibleMenus();
     QApplication::setApplicationName(z3::mainWindowTitle(language));
     QApplication::setWindowIcon(z3::applicationIcon());
     // The window's close path decides when the program ends.

@@ -1,7 +1,7 @@
 #include "BusClient.h"
 
 #include "CtlCommand.h"
-#include "platform/bus/BusNames.h"
+#include "core/app/BusNames.h"
 #include "platform/bus/MouseStateWire.h"
 
 #include <QDBusConnectionInterface>

@@ -3,7 +3,7 @@
 #include "BusClient.h"
 #include "MouseCommands.h"
 #include "StatusText.h"
-#include "platform/bus/BusNames.h"
+#include "core/app/BusNames.h"
 #include "platform/bus/MouseStateWire.h"
 
 #include <QCoreApplication>

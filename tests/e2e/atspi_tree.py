@@ -10,11 +10,16 @@ atspi_tree.py TITLE events SECS   for SECS seconds, one line per state or
                                   name change announced by a child of the
                                   window: event type, child name (after a
                                   first line "listening")
+TITLE "--menu" stands for the open popup menu (the tray menu, the system
+menu) instead of a window; its children are the menu's items.
 Exits 2 when the window or the child is not found.
 """
 import sys
 
 import pyatspi
+
+
+MENU = "--menu"
 
 
 def find_window(title):
@@ -23,7 +28,12 @@ def find_window(title):
         if app is None:
             continue
         for window in app:
-            if window is not None and window.name == title:
+            if window is None:
+                continue
+            if title == MENU:
+                if window.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
+                    return window
+            elif window.name == title:
                 return window
     return None
 

@@ -59,11 +59,19 @@ private_session_bus() {
 # private_runtime_dir: a private runtime folder (0700), removed at exit. The
 # single-instance lock and socket and the listener lock of the programs a
 # test starts live there, so tests run at the same time by this user never
-# take each other for a running copy.
+# take each other for a running copy. On a private session bus, the services
+# that bus starts (the accessibility bus's launcher) get the folder too:
+# without one they put their sockets in the user's shared ~/.cache, where a
+# test running at the same time replaces or removes them.
 private_runtime_dir() {
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
   at_exit "rm -rf '$XDG_RUNTIME_DIR'"
+  if [ -n "${Z3_PRIVATE_BUS:-}" ]; then
+    dbus-send --session --type=method_call --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.UpdateActivationEnvironment "dict:string:string:XDG_RUNTIME_DIR,$XDG_RUNTIME_DIR" \
+      || fail "the session bus does not take the runtime folder"
+  fi
 }
 
 # The programs run on a private Xvfb. Run from a Wayland desktop, they would

@@ -4,7 +4,9 @@
 # tree names every region with its role; the action of "应用" applies; and
 # a walk with keys alone (no pointer) chooses profile 3, opens button 2's
 # function menu, chooses its third row and applies, which the virtual mouse
-# receives.
+# receives. The tray menu and the system menu, while open, are popup menus
+# among the program's accessible children, their items named as drawn; an
+# item's action does what a click on it does.
 source "$(dirname "$0")/lib.sh"
 private_network "$@"
 # A session bus of our own, so the registry and the program meet nobody
@@ -12,6 +14,8 @@ private_network "$@"
 private_session_bus "$@"
 private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
+# (Before window_lib.sh, whose click_region and pixel are the ones used here.)
+source "$(dirname "$0")/tray_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
 atspi() { atspi_in "$title" "$@"; }
@@ -21,7 +25,9 @@ app_dir=$(make_app_copy)
 mouse_name=a11y
 cleanup() {
   [ -n "${listener:-}" ] && kill "$listener" 2>/dev/null
+  [ -n "${openbox:-}" ] && kill "$openbox" 2>/dev/null
   stop_window_app
+  stop_trayer
   stop_mice
   stop_xvfb
   rm -rf "$app_dir"
@@ -157,3 +163,59 @@ wait_for "[ \"\$(atspi focused)\" = 新建 ]" 5 || fail "Tab did not leave the n
 key "$window" space
 wait_for "atspi items 宏列表 | grep -x kb" 5 || { atspi dump >&2; fail "no macro kb in the list"; }
 echo "macro page controls in the tab order: ok"
+
+# The open menu's items: "role<TAB>name<TAB>states", one per line.
+menu_items() { atspi_in --menu dump 2>/dev/null; }
+expect_item() {
+  printf '%s\n' "$items" | awk -F'\t' -v name="$1" -v states="$2" \
+    '$1 == "menu item" && $2 == name && $3 ~ states {found = 1} END {exit !found}' \
+    || { printf '%s\n' "$items" >&2; fail "no menu item '$1' with states /$2/"; }
+}
+
+# The tray menu (a tray host of its own on this display): hidden by the
+# action of "隐藏到托盘", the icon's right-click menu lists its items, the
+# notices switch checked; the action of "显示界面" brings the window back.
+start_trayer
+atspi do "隐藏到托盘"
+wait_for icon_shown 10 || fail "the action of 隐藏到托盘 docked no icon"
+wait_for "! xdotool search --onlyvisible --name '^$title\$'" 10 || fail "the window did not hide"
+read -r ix iy iw ih <<<"$(tray_icon)"
+# A just-docked icon may not take a click yet: click again until the menu
+# is there (never once it is, which would choose an item).
+for _ in 1 2 3 4 5; do
+  menu_items | grep -q '^menu item' && break
+  xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
+  wait_for "menu_items | grep -q '^menu item'" 3 && break
+done
+items=$(menu_items)
+[ -n "$items" ] || fail "no open tray menu in the accessible tree"
+expect_item 显示界面 enabled
+expect_item 变更通知 'checked'
+expect_item 退出驱动 enabled
+printf '%s\n' "$items" | grep -q '显示界面 ' && fail "a name keeps its trailing blanks"
+atspi_in --menu do 显示界面 || fail "no action on 显示界面"
+wait_for "xdotool search --onlyvisible --name '^$title\$'" 10 || fail "the action of 显示界面 did not show the window"
+wait_for "! icon_shown" 10 || fail "the icon stayed after 显示界面"
+wait_for "! menu_items | grep -q ." 5 || fail "the tray menu stayed open"
+echo "tray menu over AT-SPI: ok"
+
+# The system menu (Alt+Space): restore greyed while the window is normal;
+# the action of "最小化(N)" minimises the window, which takes a window
+# manager: openbox, without its own Alt+Space binding.
+sed '/<keybind key="A-space">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$app_dir/openbox.xml"
+HOME="$app_dir" openbox --sm-disable --config-file "$app_dir/openbox.xml" >"$app_dir/openbox.log" 2>&1 &
+openbox=$!
+wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 10 || fail "openbox did not start"
+window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+key "$window" alt+space
+wait_for "menu_items | grep -q '^menu item'" 10 || fail "no open system menu in the accessible tree"
+items=$(menu_items)
+expect_item '还原(R)' ''
+printf '%s\n' "$items" | awk -F'\t' '$2 == "还原(R)"' | grep -q enabled && fail "restore offered while the window is normal"
+expect_item '最小化(N)' enabled
+expect_item '关闭(C)' enabled
+expect_item 'About ORV_Vantor...' enabled
+atspi_in --menu do '最小化(N)' || fail "no action on 最小化(N)"
+wait_for "xprop -id $window WM_STATE | grep -q Iconic" 10 || fail "the action of 最小化(N) did not minimise"
+wait_for "! menu_items | grep -q ." 5 || fail "the system menu stayed open"
+echo "system menu over AT-SPI: ok"

@@ -13,35 +13,14 @@ source "$(dirname "$0")/window_lib.sh"
 app_dir=$(make_app_copy)
 mouse_name=handover
 cleanup() {
-  if [ -n "${listener:-}" ]; then kill "$listener" 2>/dev/null || true; wait "$listener" 2>/dev/null || true; fi
+  stop_listen
   stop_window_app; stop_mice; stop_xvfb; rm -rf "$app_dir"
 }
 at_exit cleanup
 
-# Button 1 steps the DPI up.
-cat >"$app_dir/config.ini" <<'INI'
-[Init]
-CurConfig=1
-[Config1]
-K1=17
-K2=2
-K3=3
-K4=4
-K5=5
-K6=6
-DPI_LEVEL=0
-DPI_SET_EN1=1
-DPI_SET_EN2=1
-DPI_SET_EN3=1
-DPI_SET_EN4=1
-INI
-dpi_reports() { reports | grep -c '^feature 07 09' || true; }
-
+# z3ctl listen runs first, with button 1 stepping the DPI up.
 start_xvfb
-start_mouse "$mouse_name"
-"$app_dir/z3ctl" listen >"$vm_dir/listen.out" 2>"$vm_dir/listen.err" &
-listener=$!
-wait_for "[ \$(report_count) -ge 8 ]" 10 || fail "listen did not apply: $(cat "$vm_dir/listen.err")"
+start_dpi_listen "$app_dir" "$mouse_name"
 
 # The program takes over: listen ends cleanly, no message box about it.
 start_window_app 16
@@ -52,11 +31,11 @@ status=0; wait "$listener" || status=$?; listener=
 
 # The arming press arms the program; the next press steps the DPI once.
 send "$mouse_name" "press 1"
-before=$(dpi_reports)
+before=$(dpi_reports "$mouse_name")
 send "$mouse_name" "press 1"
-wait_for "[ \$(dpi_reports) -gt $before ]" 5 || fail "the program's listener did not act"
+wait_for "[ \$(dpi_reports $mouse_name) -gt $before ]" 5 || fail "the program's listener did not act"
 wait_for "[ \"\$(ini_value Config1 DPI_LEVEL)\" = 1 ]" 5 || fail "DPI_LEVEL $(ini_value Config1 DPI_LEVEL)"
-[ "$(dpi_reports)" -eq $((before + 1)) ] || fail "the press acted $(($(dpi_reports) - before)) times"
+[ "$(dpi_reports "$mouse_name")" -eq $((before + 1)) ] || fail "the press acted $(($(dpi_reports "$mouse_name") - before)) times"
 
 # No notification server on this bus: the notices of these changes are
 # said to be missing once, not once per change, and change nothing else.

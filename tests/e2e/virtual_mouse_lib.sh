@@ -26,3 +26,42 @@ stop_mice() {
   rm -rf "$Z3_VIRTUAL_MOUSE_DIR" "$vm_dir"
 }
 at_exit stop_mice
+
+# The two listeners (the program's and `z3ctl listen`) side by side.
+# start_dpi_listen APP_DIR MOUSE: writes a config.ini into APP_DIR whose
+# profile 1 maps button 1 to "DPI up" (all four stages enabled, level 0), so
+# each listener that acts on a press sends a DPI report of its own; starts
+# the mouse MOUSE and `APP_DIR/z3ctl listen` in the background (its pid in
+# $listener, its output in $vm_dir/listen.out and listen.err); returns once
+# listen has applied the profile (eight reports).
+start_dpi_listen() {
+  local app=$1 mouse=$2
+  cat >"$app/config.ini" <<'INI'
+[Init]
+CurConfig=1
+[Config1]
+K1=17
+K2=2
+K3=3
+K4=4
+K5=5
+K6=6
+DPI_LEVEL=0
+DPI_SET_EN1=1
+DPI_SET_EN2=1
+DPI_SET_EN3=1
+DPI_SET_EN4=1
+INI
+  start_mouse "$mouse"
+  "$app/z3ctl" listen >"$vm_dir/listen.out" 2>"$vm_dir/listen.err" &
+  listener=$!
+  wait_for "[ \$(grep -c '^feature' '$vm_dir/$mouse.out') -ge 8 ]" 10 \
+    || fail "listen did not apply: $(cat "$vm_dir/listen.err")"
+}
+# stop_listen: ends start_dpi_listen's z3ctl listen if it still runs.
+stop_listen() {
+  if [ -n "${listener:-}" ]; then kill "$listener" 2>/dev/null || true; wait "$listener" 2>/dev/null || true; fi
+  listener=
+}
+# dpi_reports MOUSE: how many DPI reports MOUSE has received.
+dpi_reports() { grep -c '^feature 07 09' "$vm_dir/$1.out" || true; }

@@ -173,6 +173,11 @@ ApplyResult DeviceSession::storeLevelLocked(int32_t level)
 std::optional<ApplyResult> DeviceSession::switchToProfile(int32_t number)
 {
     std::lock_guard lock(m_lock);
+    return switchLocked(number);
+}
+
+std::optional<ApplyResult> DeviceSession::switchLocked(int32_t number)
+{
     // Tried on a copy first: an unreadable file must not leave the model
     // holding an all-zero profile (no left click once applied).
     ConfigModel trial = m_model;
@@ -185,16 +190,19 @@ std::optional<ApplyResult> DeviceSession::switchToProfile(int32_t number)
     return result;
 }
 
-int32_t DeviceSession::switchToNextProfile()
+std::optional<int32_t> DeviceSession::switchToNextProfile()
 {
     std::lock_guard lock(m_lock);
     const int32_t current = m_model.profileIndex;
     const int32_t next = (current >= kProfileCount || current < 1) ? 1 : current + 1;
-    m_model.profileIndex = next;
-    m_store.loadProfile(m_model, next);
-    applyLocked();
-    m_ui.requestRepaint();
-    return next;
+    if (switchLocked(next))
+        return next;
+    // Nothing was sent and the model still holds the profile the mouse
+    // has; the user learns why, as of any apply that failed.
+    ApplyResult refused;
+    recordSaveFailure(refused);
+    tellUser(refused);
+    return std::nullopt;
 }
 
 } // namespace z3

@@ -72,11 +72,14 @@ public:
     std::optional<ApplyResult> switchToProfile(int32_t number);
 
     // The listener's profile switch: the next profile (after 5, or from an
-    // invalid index, profile 1) is loaded and applied. Returns its index.
-    int32_t switchToNextProfile();
+    // invalid index, profile 1) is loaded and applied. Returns its index,
+    // or nothing when config.ini is there but cannot be read: then nothing
+    // is sent, the model stays and the user is told as of a failed apply.
+    std::optional<int32_t> switchToNextProfile();
 
 private:
     ApplyResult applyLocked();
+    std::optional<ApplyResult> switchLocked(int32_t number);
     // Sends one report unless an earlier one of `result` failed; records
     // the outcome in `result`.
     void send(const FeatureReport& report, ApplyResult& result);

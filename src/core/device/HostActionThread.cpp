@@ -166,7 +166,10 @@ void HostActionThread::performCode(int32_t code, HostInput& input)
         announce("shell terminal");
         break;
     case HostCode::NextProfile:
-        announce("profile " + std::to_string(m_services.session.switchToNextProfile()));
+        if (const auto profile = m_services.session.switchToNextProfile())
+            announce("profile " + std::to_string(*profile));
+        else
+            announce("profile not switched: config.ini cannot be read");
         break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/BusNames.h"
 #include "core/host/InjectionChoice.h"
 
 #include <string>
@@ -77,6 +78,6 @@ inline constexpr std::string_view kModulesLoadFolders[] = {"/etc/modules-load.d"
 // The session bus names the checks look at.
 inline constexpr std::string_view kTrayWatcherName = "org.kde.StatusNotifierWatcher";
 inline constexpr std::string_view kNotificationsName = "org.freedesktop.Notifications";
-inline constexpr std::string_view kProgramBusName = "org.zerrat.Z3";
+inline constexpr std::string_view kProgramBusName = bus::kServiceName;
 
 } // namespace z3

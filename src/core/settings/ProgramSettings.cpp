@@ -72,8 +72,14 @@ bool ProgramSettings::update(const std::function<void(ProfileFile&)>& edit)
         return false;
     }
     ProfileFile document = ProfileFile::parse(read.bytes);
+    const std::string before = document.serialize();
     edit(document);
-    return m_files.writeFileAtomically(m_path, document.serialize());
+    std::string after = document.serialize();
+    // An edit that changes nothing (a toggle set to what it already is)
+    // leaves the file and its time stamp as they are.
+    if (after == before)
+        return true;
+    return m_files.writeFileAtomically(m_path, after);
 }
 
 } // namespace z3

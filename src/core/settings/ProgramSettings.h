@@ -41,11 +41,12 @@ public:
     ProfileFile load() const;
 
     // One key, saved at once. False when the save failed (the old file
-    // stays).
+    // stays). A change that leaves the document as it was saves nothing.
     bool write(std::string_view section, std::string_view key, std::string_view value);
     bool writeFlag(std::string_view section, std::string_view key, bool value);
 
-    // Any other change, saved once.
+    // Any other change, saved once; nothing is saved when the edit leaves
+    // the document as it was.
     bool update(const std::function<void(ProfileFile&)>& edit);
 
 private:

@@ -1,6 +1,6 @@
 #include "platform/bus/MouseBusService.h"
 
-#include "platform/bus/BusNames.h"
+#include "core/app/BusNames.h"
 
 #include <QDBusConnectionInterface>
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "core/text/UserTexts.h"
 #include "platform/text/QtText.h"
+#include "ui/common/AccessibleMenu.h"
 #include "ui/common/AppIdentity.h"
 #include "ui/main/MainWindowContext.h"
 #include "ui/popups/OwnerDrawnMenuStyle.h"
@@ -101,8 +102,15 @@ void Tray::setStatusLine(std::string_view line)
 void Tray::addToggle(Toggle toggle)
 {
     auto* action = new QAction(&m_trayMenu);
-    const auto refresh
-        = [action, toggle] { action->setText(qText(toggle.isOn() ? toggle.onText : toggle.offText)); };
+    // The mark in the text shows the state; assistive technology reads it
+    // as the item's checked state, under the text without the mark.
+    action->setCheckable(true);
+    action->setProperty(kAccessibleNameProperty, menuItemName(qText(toggle.offText)));
+    const auto refresh = [action, toggle] {
+        const bool on = toggle.isOn();
+        action->setText(qText(on ? toggle.onText : toggle.offText));
+        action->setChecked(on);
+    };
     refresh();
     m_trayMenu.insertAction(m_trayMenu.actions().constLast(), action);
     connect(&m_trayMenu, &QMenu::aboutToShow, action, refresh);

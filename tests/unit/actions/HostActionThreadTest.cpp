@@ -204,6 +204,59 @@ TEST(HostActions, ProfileSwitchLoadsAndAppliesTheNextProfile)
     EXPECT_EQ(f.model.profileIndex, 4);
 }
 
+// A config.ini that is there but cannot be read must not turn into an
+// all-zero profile on the mouse (no left click): the listener's profile
+// switch sends nothing, keeps the model and tells the user once.
+TEST(HostActions, ProfileSwitchRefusesAConfigIniItCannotRead)
+{
+    for (const auto status : {FileSystem::ReadStatus::Unreadable, FileSystem::ReadStatus::NotAFile,
+             FileSystem::ReadStatus::TooLarge}) {
+        ListenerFixture f(4);
+        f.model.buttonFunctionCode[2] = 40;
+        f.model.profileIndex = 2;
+        f.files.brokenReads[DeviceFixture::kIni] = status;
+        f.press({0x06, 0xF2});
+        f.press({0x06, 0xF2});
+        EXPECT_TRUE(f.sent().empty()) << static_cast<int>(status);
+        EXPECT_EQ(f.model.profileIndex, 2);
+        EXPECT_EQ(f.model.buttonFunctionCode[1], 1);
+        EXPECT_EQ(f.model.buttonFunctionCode[2], 40);
+        EXPECT_EQ(f.files.writes, 0);
+        ASSERT_EQ(f.ui.shown().size(), 1u);
+        EXPECT_EQ(f.ui.shown()[0], readProblemText(DeviceFixture::kIni, status));
+        EXPECT_EQ(f.actions, Events(2, "profile not switched: config.ini cannot be read"));
+
+        // Readable again: the switch goes on from the profile that stayed.
+        f.files.brokenReads.clear();
+        f.files.files[DeviceFixture::kIni] = "[Config3]\nK1=1\nK2=40\n";
+        f.press({0x06, 0xF2});
+        EXPECT_EQ(f.model.profileIndex, 3);
+        EXPECT_FALSE(f.sent().empty());
+    }
+}
+
+// The DPI buttons with a config.ini that cannot be read: the report carries
+// the stage values last applied (the user's, never zeros read from nothing),
+// the file is left as it is and the failed store is told.
+TEST(HostActions, DpiStepWithAnUnreadableConfigIniSendsTheAppliedStage)
+{
+    ListenerFixture f(4);
+    f.model.buttonFunctionCode[3] = 17; // DPI up
+    f.model.dpiStageValue[2] = 3;
+    f.session.applyConfiguration();
+    f.press({0x06, 0x00}); // armed
+    const size_t before = f.sent().size();
+    const int writes = f.files.writes;
+    f.files.brokenReads[DeviceFixture::kIni] = FileSystem::ReadStatus::Unreadable;
+    f.press({0x06, 0xF3});
+    const auto sent = f.sent();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back(), "07 09 01 B0");
+    EXPECT_EQ(f.files.writes, writes);
+    ASSERT_FALSE(f.ui.shown().empty());
+    EXPECT_EQ(f.ui.shown().back(), readProblemText(DeviceFixture::kIni, FileSystem::ReadStatus::Unreadable));
+}
+
 TEST(MacroPlayback, RepeatFlagAndCountDecideTheRepetitions)
 {
     struct Case {

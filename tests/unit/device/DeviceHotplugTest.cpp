@@ -53,11 +53,18 @@ struct RecordingHost final : ProgramUi {
     std::string calls;
 };
 
-TEST(DeviceHotplug, ActsOnlyOnTheSavedDevice)
+// The saved device's path decides: a window program closes when its mouse
+// goes and looks again only while it has none. A resident program outlives
+// the mouse: a removal only clears presence, and any arrival while absent
+// looks again (a replugged mouse may have another path); the owner hears of
+// each change of presence.
+TEST(DeviceHotplug, EventsActOnlyOnTheSavedDevice)
 {
     using Type = HotplugEvent::Type;
+    enum Program : bool { Window = false, Resident = true };
     struct Case {
         const char* name;
+        Program program;
         HotplugEvent event;
         bool presentBefore;
         bool discoveryResult;
@@ -65,56 +72,35 @@ TEST(DeviceHotplug, ActsOnlyOnTheSavedDevice)
         bool presentAfter;
     };
     const Case cases[] = {
-        {"arrival while absent", {Type::Arrival, "/dev/hidraw3"}, false, true, "discover;", true},
-        {"arrival while absent, search fails", {Type::Arrival, "/dev/hidraw3"}, false, false, "discover;",
-            false},
-        {"arrival while present", {Type::Arrival, "/dev/hidraw3"}, true, true, "", true},
-        {"arrival of the saved path in other case", {Type::Arrival, "/DEV/HIDRAW3"}, false, true, "discover;",
-            true},
-        {"arrival of another device", {Type::Arrival, "/dev/hidraw4"}, false, true, "", false},
-        {"removal", {Type::Removal, "/dev/hidraw3"}, true, true, "close;", false},
-        {"removal of another device", {Type::Removal, "/dev/hidraw4"}, true, true, "", true},
-        {"another kind of event", {Type::Other, "/dev/hidraw3"}, true, true, "", true},
-    };
-    for (const auto& c : cases) {
-        DeviceLink link;
-        link.setDevicePath("/dev/hidraw3");
-        RecordingHost host(c.presentBefore, c.discoveryResult);
-        host.hotplug(link).onDeviceChange(c.event);
-        EXPECT_EQ(host.calls, c.calls) << c.name;
-        EXPECT_EQ(host.model.devicePresent, c.presentAfter) << c.name;
-    }
-}
+        {"arrival while absent", Window, {Type::Arrival, "/dev/hidraw3"}, false, true, "discover;", true},
+        {"arrival while absent, search fails", Window, {Type::Arrival, "/dev/hidraw3"}, false, false,
+            "discover;", false},
+        {"arrival while present", Window, {Type::Arrival, "/dev/hidraw3"}, true, true, "", true},
+        {"arrival of the saved path in other case", Window, {Type::Arrival, "/DEV/HIDRAW3"}, false, true,
+            "discover;", true},
+        {"arrival of another device", Window, {Type::Arrival, "/dev/hidraw4"}, false, true, "", false},
+        {"removal", Window, {Type::Removal, "/dev/hidraw3"}, true, true, "close;", false},
+        {"removal of another device", Window, {Type::Removal, "/dev/hidraw4"}, true, true, "", true},
+        {"another kind of event", Window, {Type::Other, "/dev/hidraw3"}, true, true, "", true},
 
-// A resident program outlives the mouse: a removal only clears presence,
-// and any arrival while absent looks again (a replugged mouse may have
-// another path); the owner hears of each change of presence.
-TEST(DeviceHotplug, AResidentProgramWaitsForTheMouseInsteadOfClosing)
-{
-    using Type = HotplugEvent::Type;
-    struct Case {
-        const char* name;
-        HotplugEvent event;
-        bool presentBefore;
-        bool discoveryResult;
-        const char* calls;
-        bool presentAfter;
-    };
-    const Case cases[] = {
-        {"removal", {Type::Removal, "/dev/hidraw3"}, true, true, "presence 0;", false},
-        {"removal of another device", {Type::Removal, "/dev/hidraw4"}, true, true, "", true},
-        {"removal while absent", {Type::Removal, "/dev/hidraw3"}, false, true, "", false},
-        {"arrival at another path", {Type::Arrival, "/dev/hidraw7"}, false, true, "discover;presence 1;",
+        {"resident: removal", Resident, {Type::Removal, "/dev/hidraw3"}, true, true, "presence 0;", false},
+        {"resident: removal of another device", Resident, {Type::Removal, "/dev/hidraw4"}, true, true, "",
             true},
-        {"arrival of something else", {Type::Arrival, "/dev/hidraw7"}, false, false, "discover;", false},
-        {"arrival while present", {Type::Arrival, "/dev/hidraw3"}, true, true, "", true},
+        {"resident: removal while absent", Resident, {Type::Removal, "/dev/hidraw3"}, false, true, "", false},
+        {"resident: arrival at another path", Resident, {Type::Arrival, "/dev/hidraw7"}, false, true,
+            "discover;presence 1;", true},
+        {"resident: arrival of something else", Resident, {Type::Arrival, "/dev/hidraw7"}, false, false,
+            "discover;", false},
+        {"resident: arrival while present", Resident, {Type::Arrival, "/dev/hidraw3"}, true, true, "", true},
     };
     for (const auto& c : cases) {
         DeviceLink link;
         link.setDevicePath("/dev/hidraw3");
         RecordingHost host(c.presentBefore, c.discoveryResult);
         DeviceHotplug hotplug = host.hotplug(link);
-        hotplug.setResident([&host](bool present) { host.calls += present ? "presence 1;" : "presence 0;"; });
+        if (c.program == Resident)
+            hotplug.setResident(
+                [&host](bool present) { host.calls += present ? "presence 1;" : "presence 0;"; });
         hotplug.onDeviceChange(c.event);
         EXPECT_EQ(host.calls, c.calls) << c.name;
         EXPECT_EQ(host.model.devicePresent, c.presentAfter) << c.name;

@@ -2,7 +2,9 @@
 
 #include "support/MemoryFileSystem.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace z3 {
 namespace {
@@ -52,6 +54,43 @@ TEST_F(ProgramSettingsTest, AWriteKeepsOtherSectionsAndComments)
     files.files[kPath] = "; mine\n[Rules]\nfirefox=1\n\n[Notices]\nEnabled=1\n";
     ASSERT_TRUE(settings.writeFlag("Notices", "Enabled", false));
     EXPECT_EQ(files.files[kPath], "; mine\n[Rules]\nfirefox=1\n\n[Notices]\nEnabled=0\n");
+}
+
+TEST_F(ProgramSettingsTest, AnEditThatChangesNothingSavesNothing)
+{
+    const std::string crlf = "; mine\r\n[Notices]\r\nEnabled=1\r\n";
+    const struct {
+        const char* name;
+        std::optional<std::string> file; // nullopt: no file yet
+        std::function<bool(ProgramSettings&)> edit;
+        int writes;
+    } cases[] = {
+        {"same flag", "[Notices]\nEnabled=1\n",
+            [](ProgramSettings& s) { return s.writeFlag("Notices", "Enabled", true); }, 0},
+        {"same value in a CRLF file", crlf,
+            [](ProgramSettings& s) { return s.write("Notices", "Enabled", "1"); }, 0},
+        {"empty edit", "[Rules]\nfirefox=1\n",
+            [](ProgramSettings& s) { return s.update([](ProfileFile&) {}); }, 0},
+        {"empty edit, no file", std::nullopt,
+            [](ProgramSettings& s) { return s.update([](ProfileFile&) {}); }, 0},
+        {"new value", "[Notices]\nEnabled=1\n",
+            [](ProgramSettings& s) { return s.writeFlag("Notices", "Enabled", false); }, 1},
+        {"new key, no file", std::nullopt,
+            [](ProgramSettings& s) { return s.writeFlag("Notices", "Enabled", true); }, 1},
+    };
+    for (const auto& c : cases) {
+        files.files.clear();
+        files.writes = 0;
+        if (c.file)
+            files.files[kPath] = *c.file;
+        EXPECT_TRUE(c.edit(settings)) << c.name;
+        EXPECT_EQ(files.writes, c.writes) << c.name;
+        if (c.writes == 0) {
+            const auto kept = files.files.find(kPath);
+            EXPECT_EQ(kept == files.files.end() ? std::nullopt : std::optional(kept->second), c.file)
+                << c.name;
+        }
+    }
 }
 
 TEST_F(ProgramSettingsTest, AFileThatCannotBeReadIsNeverOverwritten)

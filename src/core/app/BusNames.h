@@ -2,6 +2,10 @@
 
 namespace z3::bus {
 
+// The names the program and its tools meet on the user's session bus (the
+// program's service, z3ctl's listener, the errors of the mouse interface),
+// spelled once for the adapters, the command-line tool and the checks.
+
 // The program on the user's session bus.
 inline constexpr char kServiceName[] = "org.zerrat.Z3";
 inline constexpr char kObjectPath[] = "/org/zerrat/Z3";
