@@ -1,10 +1,10 @@
 #include "RulesCommand.h"
 
 #include "BusClient.h"
+#include "core/app/BusNames.h"
 #include "core/apprules/AppRulesFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/bus/AppRulesBusObject.h"
-#include "platform/bus/BusNames.h"
 #include "platform/focus/FocusSources.h"
 #include "platform/posix/PosixFileSystem.h"
 

@@ -117,7 +117,7 @@ TEST_F(AccessibleMenuTest, TheOpenTrayMenuIsListedWithNamedItemsAndTheSwitchStat
     EXPECT_TRUE(openMenus().isEmpty());
     tray.hideToTray();
     QAccessibleInterface* menu
-        = open(tray.trayMenu(), [this] { tray.onActivated(QSystemTrayIcon::Context); });
+        = open(tray.trayMenu(), [this] { tray.onActivated(TrayIcon::Activation::Context, {}); });
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(describe(*menu), (QStringList{"item|显示界面|", "item|变更通知|c", "item|退出驱动|"}));
     EXPECT_EQ(menu->child(1)->parent(), menu);
@@ -135,7 +135,7 @@ TEST_F(AccessibleMenuTest, TheOpenTrayMenuIsListedWithNamedItemsAndTheSwitchStat
 
     // Switched off, the next opening shows it unchecked under the same name.
     noticesOn = false;
-    menu = open(tray.trayMenu(), [this] { tray.onActivated(QSystemTrayIcon::Context); });
+    menu = open(tray.trayMenu(), [this] { tray.onActivated(TrayIcon::Activation::Context, {}); });
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(describe(*menu)[1], QStringLiteral("item|变更通知|"));
 }
@@ -143,7 +143,7 @@ TEST_F(AccessibleMenuTest, TheOpenTrayMenuIsListedWithNamedItemsAndTheSwitchStat
 TEST_F(AccessibleMenuTest, ItemActionsCloseTheMenuThenDoWhatAClickDoes)
 {
     tray.hideToTray();
-    const auto openTray = [this] { tray.onActivated(QSystemTrayIcon::Context); };
+    const auto openTray = [this] { tray.onActivated(TrayIcon::Activation::Context, {}); };
 
     QAccessibleInterface* menu = open(tray.trayMenu(), openTray);
     ASSERT_NE(menu, nullptr);
@@ -207,7 +207,8 @@ TEST(AccessibleMenuChain, SubmenusOpenAndTheirCommandsReachTheContextMenu)
 {
     QWidget list;
     std::vector<EventListCommand> chosen;
-    QPointer<QMenu> menu = createEventListMenu(&list, [&](EventListCommand c) { chosen.push_back(c); });
+    QPointer<QMenu> menu
+        = createEventListMenu(&list, Language::Chinese, [&](EventListCommand c) { chosen.push_back(c); });
     menu->popup(QPoint(20, 20));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     ASSERT_EQ(openMenus().size(), 1);

@@ -1,6 +1,6 @@
 #include "platform/bus/AppRulesBusObject.h"
 
-#include "platform/bus/BusNames.h"
+#include "core/app/BusNames.h"
 
 #include <QDBusMetaType>
 

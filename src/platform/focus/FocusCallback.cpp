@@ -1,6 +1,6 @@
 #include "platform/focus/FocusCallback.h"
 
-#include "platform/bus/BusNames.h"
+#include "core/app/BusNames.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

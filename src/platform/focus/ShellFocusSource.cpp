@@ -1,6 +1,6 @@
 #include "platform/focus/ShellFocusSource.h"
 
-#include "platform/bus/BusNames.h"
+#include "core/app/BusNames.h"
 #include "platform/focus/FocusCallback.h"
 #include "platform/focus/ProcessName.h"
 

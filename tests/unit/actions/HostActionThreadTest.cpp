@@ -223,7 +223,7 @@ TEST(HostActions, ProfileSwitchRefusesAConfigIniItCannotRead)
         EXPECT_EQ(f.model.buttonFunctionCode[2], 40);
         EXPECT_EQ(f.files.writes, 0);
         ASSERT_EQ(f.ui.shown().size(), 1u);
-        EXPECT_EQ(f.ui.shown()[0], readProblemText(DeviceFixture::kIni, status));
+        EXPECT_EQ(f.ui.shown()[0], readProblemText(Language::Chinese, DeviceFixture::kIni, status));
         EXPECT_EQ(f.actions, Events(2, "profile not switched: config.ini cannot be read"));
 
         // Readable again: the switch goes on from the profile that stayed.
@@ -254,7 +254,7 @@ TEST(HostActions, DpiStepWithAnUnreadableConfigIniSendsTheAppliedStage)
     EXPECT_EQ(sent.back(), "07 09 01 B0");
     EXPECT_EQ(f.files.writes, writes);
     ASSERT_FALSE(f.ui.shown().empty());
-    EXPECT_EQ(f.ui.shown().back(), readProblemText(DeviceFixture::kIni, FileSystem::ReadStatus::Unreadable));
+    EXPECT_EQ(f.ui.shown().back(), readProblemText(Language::Chinese, DeviceFixture::kIni, FileSystem::ReadStatus::Unreadable));
 }
 
 TEST(MacroPlayback, RepeatFlagAndCountDecideTheRepetitions)
