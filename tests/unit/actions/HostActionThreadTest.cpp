@@ -254,7 +254,8 @@ TEST(HostActions, DpiStepWithAnUnreadableConfigIniSendsTheAppliedStage)
     EXPECT_EQ(sent.back(), "07 09 01 B0");
     EXPECT_EQ(f.files.writes, writes);
     ASSERT_FALSE(f.ui.shown().empty());
-    EXPECT_EQ(f.ui.shown().back(), readProblemText(Language::Chinese, DeviceFixture::kIni, FileSystem::ReadStatus::Unreadable));
+    EXPECT_EQ(f.ui.shown().back(),
+        readProblemText(Language::Chinese, DeviceFixture::kIni, FileSystem::ReadStatus::Unreadable));
 }
 
 TEST(MacroPlayback, RepeatFlagAndCountDecideTheRepetitions)
