@@ -133,7 +133,7 @@ TEST_F(EnglishSkin, RegionsMatchTheChineseSkinAndOnlyLabelsDiffer)
 
 TEST_F(EnglishSkin, LabelsFitTheirRegionsAtTheProgramsFont)
 {
-    const QFontMetrics label(labelFont());
+    const QFontMetrics label(labelFont(Language::English));
     const QFontMetrics warning(warningTextFont());
     const auto width = [](const QFontMetrics& metrics, const std::string& text) {
         return metrics.horizontalAdvance(QString::fromStdString(text));

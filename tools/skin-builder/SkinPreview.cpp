@@ -8,6 +8,7 @@
 #include "core/skin/SkinRowReader.h"
 #include "core/window/PaintPlan.h"
 #include "platform/posix/PosixFileSystem.h"
+#include "platform/skin/LabelFont.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/PlanPainter.h"
 #include "platform/skin/PopupPainting.h"
@@ -47,8 +48,9 @@ struct Scene {
 
 class Composer {
 public:
-    explicit Composer(const QString& skinsDir)
+    Composer(const QString& skinsDir, Language language)
         : m_dir(skinsDir)
+        , m_language(language)
     {
         // The layouts as the program reads them from the written files.
         m_layouts = loadLayoutsSilently(skinsDir.toStdString());
@@ -65,6 +67,7 @@ private:
             .convertToFormat(QImage::Format_RGB32);
     }
     QString m_dir;
+    Language m_language;
     SkinLayouts m_layouts;
 };
 
@@ -93,7 +96,9 @@ QImage Composer::page(const Scene& s) const
     PictureCache pictures(m_dir);
     const QImage mask = load(skin_files::kMainMask);
     QImage canvas;
-    paintPlan(composePaint(m_layouts, model, s.view), pictures, canvas, mask.size());
+    WindowViewState view = s.view;
+    view.language = m_language;
+    paintPlan(composePaint(m_layouts, model, view), pictures, canvas, mask.size());
 
     // Outside the mask the window shows the desktop: paint it checkered.
     for (int y = 0; y < canvas.height() && y < mask.height(); ++y)
@@ -126,10 +131,11 @@ QImage Composer::menus(int hoverRow, int advancedHover, bool pressed) const
     const QPoint menuAt(20, 20 + rows.rowHeight);
     p.translate(menuAt);
     paintMenu(p, rows, load(skin_files::kMenu.normal),
-        load(pressed ? skin_files::kMenu.down : skin_files::kMenu.over), labels(1, rows.rowCount), hoverRow);
+        load(pressed ? skin_files::kMenu.down : skin_files::kMenu.over), labels(1, rows.rowCount),
+        labelFont(m_language), hoverRow);
     p.translate(rows.width, -rows.rowHeight);
     paintMenu(p, advancedRows, load(skin_files::kAdvancedMenu.normal), load(skin_files::kAdvancedMenu.over),
-        labels(11, advancedRows.rowCount), advancedHover);
+        labels(11, advancedRows.rowCount), labelFont(m_language), advancedHover);
     return canvas;
 }
 
@@ -153,9 +159,10 @@ QImage Composer::warning(int hover) const
 
 } // namespace
 
-bool writePreviews(const QString& skinsDir, const QString& previewDir, const QString& prefix)
+bool writePreviews(
+    const QString& skinsDir, Language language, const QString& previewDir, const QString& prefix)
 {
-    const Composer composer(skinsDir);
+    const Composer composer(skinsDir, language);
     struct Shot {
         const char* name;
         Scene scene;

@@ -163,8 +163,8 @@ int main(int argc, char** argv)
         && (!QDir().mkpath(testSkinDir) || !writeTestSkin(files, testSkinDir.toStdString())))
         return fail("cannot write the test skin");
     if (!previewDir.isEmpty()
-        && (!QDir().mkpath(previewDir) || !writePreviews(skinsDir, previewDir, "")
-            || !writePreviews(skinsDirOf(Language::English), previewDir, "en-")))
+        && (!QDir().mkpath(previewDir) || !writePreviews(skinsDir, Language::Chinese, previewDir, "")
+            || !writePreviews(skinsDirOf(Language::English), Language::English, previewDir, "en-")))
         return fail("cannot write the previews");
     return 0;
 }

@@ -56,6 +56,7 @@ private:
 
 PaintPlan Composer::compose()
 {
+    m_plan.language = m_view.language;
     switch (m_view.page) {
     case Page::Main:
         m_plan.pictures = skin_files::kMainPage;

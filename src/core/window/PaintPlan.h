@@ -95,6 +95,8 @@ struct PaintPlan {
     std::vector<Label> labels;
     // Drawn last, around the focused region in the skin's accent colour.
     std::optional<PixelRect> focusRing;
+    // The labels' language, which picks their font.
+    Language language = Language::Chinese;
 };
 
 // Composes one paint: the page's normal picture, the hovered or pressed

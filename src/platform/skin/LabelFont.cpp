@@ -4,9 +4,9 @@
 
 namespace z3 {
 
-QFont labelFont()
+QFont labelFont(Language language)
 {
-    // Mapped once, to the CJK fonts the install step provides, in order of
+    // Mapped once, to the fonts the install step provides, in order of
     // preference; every later font of that name finds them.
     static const bool mapped = [] {
         QFont::insertSubstitutions(QStringLiteral("宋体"),
@@ -16,6 +16,9 @@ QFont labelFont()
     }();
     (void)mapped;
     QFont font(QStringLiteral("宋体"));
+    if (language == Language::English)
+        font.setFamilies(
+            {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans"), QStringLiteral("宋体")});
     font.setPointSize(10);
     return font;
 }

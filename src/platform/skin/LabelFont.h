@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/i18n/Language.h"
+
 #include <QFont>
 
 namespace z3 {
@@ -9,8 +11,11 @@ namespace z3 {
 // CJK faces installed here.
 
 // The label font of the main window, the menus and the macro page's
-// controls: 10-point "宋体", mapped to the installed CJK fonts.
-QFont labelFont();
+// controls, 10 points. Chinese: "宋体", mapped to the installed CJK fonts.
+// English: a sans-serif face (the CJK song faces draw Latin letters in a
+// typewriter style); it also covers the Chinese a user's macro names may
+// hold.
+QFont labelFont(Language language);
 
 // The warning's text font: 10-point "Consolas"; the platform's font
 // matching picks a fallback when the face is not installed.

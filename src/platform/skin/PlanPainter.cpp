@@ -75,7 +75,7 @@ QRegion changedArea(const PaintPlan& before, const PaintPlan& after, const QRect
             ? QRect(c.toX, c.toY, c.source.width, c.source.height)
             : QRect();
     };
-    const QFontMetrics metrics(labelFont());
+    const QFontMetrics metrics(labelFont(after.language));
     const auto labelRect = [&](const PaintPlan::Label& l) {
         return drawable(l.rect) ? labelBounds(l, metrics).adjusted(-2, -2, 2, 2) : QRect();
     };
@@ -171,7 +171,7 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
     }
 
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QFont font = labelFont();
+    const QFont font = labelFont(plan.language);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     for (const auto& label : plan.labels) {

@@ -29,7 +29,7 @@ void drawCentredText(QPainter& painter, const QRect& box, const QString& text, c
 }
 
 void paintMenu(QPainter& painter, const MenuRows& rows, const QImage& normal, const QImage& band,
-    const QStringList& labels, int32_t hoverRow)
+    const QStringList& labels, const QFont& font, int32_t hoverRow)
 {
     const QRect shown(0, 0, rows.visibleWidth(), rows.visibleHeight());
     painter.save();
@@ -41,7 +41,7 @@ void paintMenu(QPainter& painter, const MenuRows& rows, const QImage& normal, co
         const QRect hovered(0, rows.rowTop(hoverRow), rows.width, rows.rowHeight);
         painter.drawImage(hovered.topLeft(), band, hovered);
     }
-    painter.setFont(labelFont());
+    painter.setFont(font);
     for (int32_t row = 1; row <= rows.rowCount && row <= labels.size(); ++row) {
         const QRect box(0, rows.rowTop(row), rows.width, rows.rowHeight);
         drawCentredText(painter, box, labels[row - 1], row == hoverRow ? kHoveredLabelColour : kLabelColour);

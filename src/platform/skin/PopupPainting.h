@@ -34,10 +34,10 @@ void drawCentredText(QPainter& painter, const QRect& box, const QString& text, c
 // A skinned menu at the painter's origin, cut to what its window shows:
 // black, the normal picture, the hovered row's band (`hoverRow` 1..rowCount,
 // else none) from `band` (the over picture, or the down picture while
-// pressed), then the row labels in the label font, the hovered one red.
-// Pictures that are null draw nothing.
+// pressed), then the row labels in `font` (the label font of the menu's
+// language), the hovered one red. Pictures that are null draw nothing.
 void paintMenu(QPainter& painter, const MenuRows& rows, const QImage& normal, const QImage& band,
-    const QStringList& labels, int32_t hoverRow);
+    const QStringList& labels, const QFont& font, int32_t hoverRow);
 
 // The left-button warning at the painter's origin, `size` large: black, the
 // normal picture, the hovered entry's rectangle from the over picture, then

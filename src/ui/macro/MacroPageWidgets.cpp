@@ -109,7 +109,7 @@ MacroPageWidgets::~MacroPageWidgets()
 void MacroPageWidgets::styleControl(QWidget& control) const
 {
     control.setStyleSheet(kControlStyle);
-    control.setFont(labelFont());
+    control.setFont(labelFont(m_handlers.language));
 }
 
 void MacroPageWidgets::createControls()

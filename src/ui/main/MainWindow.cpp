@@ -70,7 +70,8 @@ void MainWindow::preloadSkin()
     // finds both ready. The font (and its substitution) is made on this
     // thread first, so the worker only reads it.
     m_fontLoading = std::async(std::launch::async,
-        [font = labelFont(), line = qText(text::in(m_services.language, text::kDriverRunning))] {
+        [font = labelFont(m_services.language),
+            line = qText(text::in(m_services.language, text::kDriverRunning))] {
             QFontMetrics(font).horizontalAdvance(line);
         });
 }

@@ -9,6 +9,7 @@
 #include "core/skin/SkinFiles.h"
 #include "core/skin/SkinLayouts.h"
 #include "core/text/UserTexts.h"
+#include "platform/skin/LabelFont.h"
 #include "platform/skin/PopupPainting.h"
 #include "platform/skin/SkinPicture.h"
 #include "platform/text/QtText.h"
@@ -98,6 +99,7 @@ void FunctionMenuController::openFunctionMenu(int button, QRect anchor)
         labels << QString::fromStdString(m_context.layouts.functionLabels[static_cast<size_t>(row)]);
     m_menu = new SkinnedMenuWindow(&m_context.window, kFunctionMenuTitle, picturesOf(dir, skin_files::kMenu),
         rows, labels, menuHandlers(++m_menuGeneration));
+    m_menu->setFont(labelFont(m_context.language));
     m_menu->setFirstSubmenuRow(kFirstCategoryRow);
     m_menu->setAccessibleName(qText(text::in(m_context.language, text::kFunctionMenuName)));
     m_menu->move(placeBeside(anchor, anchor.bottomLeft() + QPoint(0, 1), m_menu->size(), PopupSide::Below));
@@ -281,6 +283,7 @@ void FunctionMenuController::openAdvancedMenu(const AdvancedMenuPlacement& place
         picturesOf(m_context.skinsDirectory, skin_files::kAdvancedMenu), placement.rows,
         advancedLabels(placement.category, placement.rows.rowCount),
         advancedHandlers(++m_advancedGeneration));
+    m_advanced->setFont(labelFont(m_context.language));
     m_advancedCategoryRow = placement.category.menuRow;
     m_advanced->setAccessibleName(qText(text::in(m_context.language, text::kAdvancedMenuName)));
     const QRect menu = m_menu->geometry();

@@ -77,7 +77,7 @@ void SkinnedMenuWindow::paintEvent(QPaintEvent*)
     const bool hovered = m_hoverRow >= 1 && m_hoverRow <= m_rows.rowCount;
     paintMenu(painter, m_rows, SkinPicture::decode(m_pictures.normal),
         hovered ? SkinPicture::decode(m_pressed ? m_pictures.down : m_pictures.over) : QImage(), m_labels,
-        m_hoverRow);
+        font(), m_hoverRow);
 }
 
 void SkinnedMenuWindow::mouseMoveEvent(QMouseEvent* event)
