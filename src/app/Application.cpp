@@ -134,8 +134,10 @@ MainWindowContext Application::context()
         .closeProgram = [this] { closeProgram(); },
         .openAppProfiles =
             [this] {
-                if (m_appProfiles)
-                    openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
+                if (!m_appProfiles)
+                    return;
+                startAfterFirstFrame(); // the dialog edits the rules the switcher follows
+                openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
             },
         .settings = &m_settings,
     };
@@ -205,9 +207,9 @@ bool Application::start()
         .discover = [this] { return m_connection.discover(); },
         .afterProfile = [&](const std::string& configProblem) { return afterProfile(configProblem, loader); },
         .beforeDiscovery = [this] { return beforeDiscovery(); },
-        // The window's native resources are made while the mouse settles
-        // (it maps later, when shown).
-        .whileMouseSettles = [this] { m_window->winId(); },
+        // The first frame is composed while the mouse settles (the window
+        // maps later, when shown).
+        .whileMouseSettles = [this] { m_window->composeAhead(); },
     });
     if (report.stoppedByOwner) {
         closeProgram();
@@ -219,12 +221,6 @@ bool Application::start()
         closeProgram();
         return false;
     }
-    // Waking from sleep (and going to sleep) sends the configuration again:
-    // the mouse may have lost it.
-    m_power = std::make_unique<PowerEvents>([this] {
-        if (!m_holdBack)
-            m_services.apply();
-    });
     if (m_listenerLock->heldElsewhere())
         m_ui.postMessage(text::kListenerRunsElsewhere);
     m_bus = std::make_unique<bus::MouseBusService>(static_cast<MouseControl&>(*this));
@@ -234,7 +230,6 @@ bool Application::start()
         m_tray->addToggle({text::kTrayNotices, text::kTrayNoticesOn, [this] { return noticesOn(); },
             [this](bool on) { setNoticesOn(on); }});
     }
-    m_appProfiles->start();
     return true;
 }
 
@@ -351,6 +346,9 @@ bool Application::afterProfile(const std::string& configProblem, SkinLoader& loa
 bool Application::beforeDiscovery()
 {
     installPlugins();
+    // The window's native resources are made while the skin's pictures
+    // decode (it maps later, when shown).
+    m_window->winId();
     // The shape is the window's before it is first shown. Pictures that
     // cannot make a usable window end the program as a missing layout file
     // does, before anything reaches the mouse.
@@ -360,12 +358,32 @@ bool Application::beforeDiscovery()
     return false;
 }
 
+void Application::startAfterFirstFrame()
+{
+    if (m_startedAfterFrame)
+        return;
+    m_startedAfterFrame = true;
+    // Waking from sleep (and going to sleep) sends the configuration again:
+    // the mouse may have lost it.
+    m_power = std::make_unique<PowerEvents>([this] {
+        if (!m_holdBack)
+            m_services.apply();
+    });
+    m_appProfiles->start();
+}
+
 void Application::showWindow(WindowStart start)
 {
-    if (start == WindowStart::InTray && m_tray != nullptr)
+    if (start == WindowStart::InTray && m_tray != nullptr) {
         m_tray->hideToTray();
-    else
+        startAfterFirstFrame();
+    } else {
+        // Queued: runs once the first frame's paint event has returned.
+        QObject::connect(
+            m_window.get(), &MainWindow::firstPainted, &m_relay, [this] { startAfterFirstFrame(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         m_window->show();
+    }
     // The first state published, with the window as the user will see it.
     refreshState();
 }

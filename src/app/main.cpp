@@ -61,6 +61,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(z3::kMainWindowTitle);
+    // Every window of the program takes this icon.
     QApplication::setWindowIcon(z3::applicationIcon());
     // The window's close path decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
