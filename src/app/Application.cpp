@@ -141,8 +141,9 @@ MainWindowContext Application::context()
         .closeProgram = [this] { closeProgram(); },
         .openAppProfiles =
             [this] {
-                if (m_appProfiles)
-                    openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
+                if (!m_appProfiles)
+                    return;
+                openAppProfilesDialog(*m_appProfiles, m_window->isVisible() ? m_window.get() : nullptr);
             },
         .settings = &m_settings,
         .language = m_language,
@@ -221,9 +222,9 @@ bool Application::start()
         .discover = [this] { return m_connection.discover(); },
         .afterProfile = [&](const std::string& configProblem) { return afterProfile(configProblem, loader); },
         .beforeDiscovery = [this] { return beforeDiscovery(); },
-        // The window's native resources are made while the mouse settles
-        // (it maps later, when shown).
-        .whileMouseSettles = [this] { m_window->winId(); },
+        // The first frame is composed while the mouse settles (the window
+        // maps later, when shown).
+        .whileMouseSettles = [this] { m_window->composeAhead(); },
     });
     if (report.stoppedByOwner) {
         closeProgram();
@@ -235,12 +236,6 @@ bool Application::start()
         closeProgram();
         return false;
     }
-    // Waking from sleep (and going to sleep) sends the configuration again:
-    // the mouse may have lost it.
-    m_power = std::make_unique<PowerEvents>([this] {
-        if (!m_holdBack)
-            m_services.apply();
-    });
     if (m_listenerLock->heldElsewhere())
         m_ui.postMessage(text::in(m_language, text::kListenerRunsElsewhere));
     // The focus backend first: a shell's plug-in calls the program back as
@@ -397,6 +392,9 @@ bool Application::afterProfile(const std::string& configProblem, SkinLoader& loa
 bool Application::beforeDiscovery()
 {
     installPlugins();
+    // The window's native resources are made while the skin's pictures
+    // decode (it maps later, when shown).
+    m_window->winId();
     // The shape is the window's before it is first shown. Pictures that
     // cannot make a usable window end the program as a missing layout file
     // does, before anything reaches the mouse.
@@ -406,12 +404,31 @@ bool Application::beforeDiscovery()
     return false;
 }
 
+void Application::startAfterFirstFrame()
+{
+    if (m_startedAfterFrame)
+        return;
+    m_startedAfterFrame = true;
+    // Waking from sleep (and going to sleep) sends the configuration again:
+    // the mouse may have lost it.
+    m_power = std::make_unique<PowerEvents>([this] {
+        if (!m_holdBack)
+            m_services.apply();
+    });
+}
+
 void Application::showWindow(WindowStart start)
 {
-    if (start == WindowStart::InTray && m_tray != nullptr)
+    if (start == WindowStart::InTray && m_tray != nullptr) {
         m_tray->hideToTray();
-    else
+        startAfterFirstFrame();
+    } else {
+        // Queued: runs once the first frame's paint event has returned.
+        QObject::connect(
+            m_window.get(), &MainWindow::firstPainted, &m_relay, [this] { startAfterFirstFrame(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         m_window->show();
+    }
     // The first state published, with the window as the user will see it.
     refreshState();
 }

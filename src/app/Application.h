@@ -83,6 +83,11 @@ private:
     // The listener and the prompt blink; the listener only while no
     // `z3ctl listen` runs one (it is said once the window is up).
     void startWorkers();
+    // What the first frame does not wait for: the sleep and wake events.
+    // (The focus backend starts before the bus name is owned, since a
+    // desktop shell's plug-in calls back as soon as it is.) Once; after the
+    // window's first paint, at once when the program starts in the tray.
+    void startAfterFirstFrame();
 
     // MouseControl, for the bus: the services' operations; a change they
     // made is told in a notice.
@@ -121,9 +126,10 @@ private:
     MouseConnection m_connection;
     std::unique_ptr<PowerEvents> m_power;
     TrayPort* m_tray = nullptr; // owned by the window
-    // The profile that follows the focused application; started with the
-    // program, after the first apply.
+    // The profile that follows the focused application; started after the
+    // first apply, once the window has painted.
     std::unique_ptr<AppProfiles> m_appProfiles;
+    bool m_startedAfterFrame = false;
     // config.ini could not be read at start-up, and the user has not
     // applied since: the model holds no profile of the user's, so waking
     // from sleep sends nothing either. UI thread.

@@ -423,6 +423,32 @@ TEST_F(MainWindowTest, TakesTheMasksSizeAndShape)
     EXPECT_TRUE(window().mask().contains(QPoint(20, 20)));
 }
 
+// Start-up composes the first frame before the window is shown; what
+// changes before the first paint still reaches the screen.
+TEST_F(MainWindowTest, AFrameComposedAheadIsShownWithWhatChangedSince)
+{
+    layouts = loadLayoutsSilently(skins.string());
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing changed", [] {}},
+        {"another profile", [&] { model.profileIndex = 2; }},
+        {"the wheel switched", [&] { model.wheelStatus = model.wheelStatus != 0 ? 0 : 1; }},
+    };
+    for (const auto& c : cases) {
+        model.profileIndex = 1;
+        model.wheelStatus = 0;
+        MainWindow ahead(MainWindow::Services{
+            layouts, model, macros, commands, promptBlink, QString::fromStdString(skins.string()), "/data"});
+        ASSERT_TRUE(ahead.applyShape());
+        ahead.composeAhead();
+        c.change();
+        const QImage painted = ahead.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(painted, ahead.composeFrame()) << c.name;
+    }
+}
+
 TEST_F(MainWindowTest, ShowsInsideTheScreenAndKeepsAPlaceThatIsInside)
 {
     // A 400 x 300 window, smaller than the offscreen screen: a mask and a

@@ -23,21 +23,27 @@ PictureCache::Entry PictureCache::load(const QString& path)
 
 void PictureCache::preload(const QStringList& names)
 {
-    for (const QString& name : names)
-        m_preloaded.emplace_back(
-            name, std::async(std::launch::async, &load, m_directory + QLatin1Char('/') + name));
+    for (const QString& name : names) {
+        if (m_entries.contains(name) || m_preloaded.contains(name))
+            continue;
+        m_preloaded.insert(
+            name, std::async(std::launch::async, &load, m_directory + QLatin1Char('/') + name).share());
+    }
 }
 
-void PictureCache::takePreloaded()
+void PictureCache::takePreloaded(const QString& name)
 {
-    for (auto& [name, loading] : m_preloaded)
-        m_entries.insert(name, loading.get());
-    m_preloaded.clear();
+    const auto loading = m_preloaded.constFind(name);
+    if (loading == m_preloaded.constEnd())
+        return;
+    // Waits while its worker still decodes it.
+    m_entries.insert(name, loading->get());
+    m_preloaded.erase(loading);
 }
 
 const QImage& PictureCache::picture(const QString& name)
 {
-    takePreloaded();
+    takePreloaded(name);
     const QFileInfo info(m_directory + QLatin1Char('/') + name);
     const bool exists = info.exists();
     const qint64 size = exists ? info.size() : -1;

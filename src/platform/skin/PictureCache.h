@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <future>
 #include <utility>
-#include <vector>
 
 namespace z3 {
 
@@ -27,9 +26,10 @@ public:
 
     const QString& directory() const { return m_directory; }
 
-    // Starts decoding `names`, each on its own worker thread (so that they
-    // decode side by side and start-up can do other work meanwhile); the
-    // first picture() waits for them. Call once, before the first picture().
+    // Starts decoding `names`, each on its own worker thread, so that they
+    // decode side by side while the UI thread does other work. picture() of
+    // a name still decoding waits for that one only; the others go on in
+    // the background. A name already decoded or decoding is skipped.
     void preload(const QStringList& names);
 
     // Forgets every picture (the next use decodes again).
@@ -43,11 +43,11 @@ private:
         bool exists = false;
     };
     static Entry load(const QString& path);
-    void takePreloaded();
+    void takePreloaded(const QString& name);
 
     QString m_directory;
     QHash<QString, Entry> m_entries;
-    std::vector<std::pair<QString, std::future<Entry>>> m_preloaded;
+    QHash<QString, std::shared_future<Entry>> m_preloaded;
 };
 
 } // namespace z3

@@ -126,7 +126,9 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
     if (fresh)
         canvas = QImage(size, QImage::Format_RGB32);
 
-    const QImage& normal = pictures.picture(qText(plan.pictures.normal));
+    // A copy (shared, not deep): a later picture() that decodes another
+    // picture may move the cache's entries.
+    const QImage normal = pictures.picture(qText(plan.pictures.normal));
     QPainter painter(&canvas);
     if (!clip.isEmpty() && !fresh)
         painter.setClipRegion(clip);

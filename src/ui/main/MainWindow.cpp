@@ -37,7 +37,8 @@ MainWindow::MainWindow(Services services)
     AccessibleSkinnedWindow::install();
     m_presenter.setFileChooser(m_fileChooser.get());
     setWindowTitle(mainWindowTitle(m_services.language));
-    setWindowIcon(applicationIcon());
+    // The window takes the application's icon (set once by the program: its
+    // sizes are decoded when it is set).
     // Every paint covers the whole window from the composed picture: no
     // background is erased first, so nothing flickers.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -371,6 +372,12 @@ const QImage& MainWindow::composeFrame()
     return m_canvas;
 }
 
+void MainWindow::composeAhead()
+{
+    composeFrame();
+    m_composedAhead = true;
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     const QRect frame = frameGeometry();
@@ -386,7 +393,10 @@ void MainWindow::paintEvent(QPaintEvent* event)
     // composed; the canvas keeps the rest, so it always matches the plan.
     PaintPlan plan = composePaint(m_services.layouts, m_services.model, viewState());
     const QRegion stale = changedArea(m_lastPlan, plan, rect());
-    paintPlan(plan, m_pictures, m_canvas, m_paintSize, event->region() + stale);
+    const bool ahead = m_composedAhead && m_canvas.size() == m_paintSize;
+    m_composedAhead = false;
+    if (const QRegion recompose = ahead ? stale : event->region() + stale; !recompose.isEmpty())
+        paintPlan(plan, m_pictures, m_canvas, m_paintSize, recompose);
     m_lastPlan = std::move(plan);
     if (const QRegion unseen = stale - event->region(); !unseen.isEmpty())
         update(unseen);

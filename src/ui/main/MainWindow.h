@@ -91,6 +91,10 @@ public:
 
     // The picture the next paint puts on the screen (tests, benchmarks).
     const QImage& composeFrame();
+    // Composes the first frame before the window is shown (start-up, while
+    // the UI thread would otherwise wait): the first paint then puts it on
+    // the screen and composes only what changed since.
+    void composeAhead();
 
     MainPresenter& presenter() { return m_presenter; }
     const MainPresenter& presenter() const { return m_presenter; }
@@ -165,6 +169,7 @@ private:
     std::future<WindowShape> m_shapeLoading;
     std::future<void> m_fontLoading;
     bool m_painted = false;
+    bool m_composedAhead = false; // the canvas holds m_lastPlan in full
     QSize m_paintSize{800, 640};
 
     std::unique_ptr<FileChooser> m_fileChooser;
