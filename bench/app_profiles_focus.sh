@@ -19,6 +19,10 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 source "$root/scripts/xvfb.sh"
+# The program follows the locale: measured in its own language, whose title
+# this is.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 title='Zerrat Z3游戏鼠标'
 work=$(mktemp -d)
 export Z3_VIRTUAL_MOUSE_DIR="$work/mice" XDG_RUNTIME_DIR="$work/runtime"

@@ -71,7 +71,9 @@ fi
 mkdir -p "$shots"
 source "$root/scripts/xvfb.sh"
 start_xvfb
-"$app" &
+# The Chinese walk first, whatever the desktop's locale (the program follows
+# it; see the English walk below).
+LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$app" &
 app_pid=$!
 title='Zerrat Z3游戏鼠标'
 for _ in $(seq 100); do
