@@ -176,7 +176,7 @@ expect_item() {
 # action of "隐藏到托盘", the icon's right-click menu lists its items, the
 # notices switch checked; the action of "显示界面" brings the window back.
 start_trayer
-atspi do "隐藏到托盘"
+atspi do "隐藏到托盘" || fail "no action on 隐藏到托盘"
 wait_for icon_shown 10 || fail "the action of 隐藏到托盘 docked no icon"
 wait_for "! xdotool search --onlyvisible --name '^$title\$'" 10 || fail "the window did not hide"
 read -r ix iy iw ih <<<"$(tray_icon)"
@@ -207,8 +207,15 @@ HOME="$app_dir" openbox --sm-disable --config-file "$app_dir/openbox.xml" >"$app
 openbox=$!
 wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 10 || fail "openbox did not start"
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
-key "$window" alt+space
-wait_for "menu_items | grep -q '^menu item'" 10 || fail "no open system menu in the accessible tree"
+# Openbox takes over the window as it starts (reparents and focuses it); a
+# key sent meanwhile reaches nobody. Press again until the menu is there
+# (never once it is, which would close it).
+for _ in 1 2 3 4 5; do
+  menu_items | grep -q '^menu item' && break
+  key "$window" alt+space
+  wait_for "menu_items | grep -q '^menu item'" 3 && break
+done
+menu_items | grep -q '^menu item' || fail "no open system menu in the accessible tree"
 items=$(menu_items)
 expect_item '还原(R)' ''
 printf '%s\n' "$items" | awk -F'\t' '$2 == "还原(R)"' | grep -q enabled && fail "restore offered while the window is normal"
