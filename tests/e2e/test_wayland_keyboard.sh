@@ -80,13 +80,14 @@ atspi do "应用" || fail "no action on 应用"
 wait_for "[ \$(report_count) -ge $((n + 8)) ]" 10 || { reports; fail "the action of 应用 sent no apply"; }
 echo "action of 应用 applies: ok"
 
-# Keys only. The first Tab also waits for the compositor to give the new
-# window the keyboard: until then a key reaches nobody.
-for _ in 1 2 3 4 5; do
-  keys Tab
-  wait_for "focused_is '配置 1'" 2 && break
-done
-focused_is '配置 1' || fail "Tab did not focus profile 1: $(atspi focused)"
+# Keys only, once the compositor has given the window the keyboard (a key
+# sent before reaches nobody).
+window_focused() {
+  swaymsg -t get_tree | jq -e --arg title "$title" '[.. | objects | select(.focused? == true and .name == $title)] | length > 0' >/dev/null
+}
+wait_for window_focused 10 || fail "the window did not get the keyboard"
+keys Tab
+wait_for "focused_is '配置 1'" 5 || fail "Tab did not focus profile 1: $(atspi focused)"
 keys Down Down space
 wait_for "focused_is '配置 3'" 5 || fail "arrows did not reach profile 3: $(atspi focused)"
 wait_for "atspi dump | awk -F'\t' '\$2 == \"配置 3\"' | grep checked" 5 || fail "Space did not choose profile 3"
