@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -34,7 +35,8 @@ using Calls = std::vector<std::string>;
 
 struct Log {
     Calls calls;
-    bool dialogs = false; // the plug-ins and commands run a modal dialog
+    bool dialogs = false;  // the plug-ins and commands run a modal dialog
+    bool menuOpen = false; // the fake function menu says it is open
 };
 
 // With `log.dialogs` set: a modal message box, answered by the user as soon
@@ -68,7 +70,11 @@ public:
             + std::to_string(anchor.height()));
     }
     void closeMenus() override { m_log.calls.push_back("closeMenus"); }
-    bool menuOpen() const override { return false; }
+    bool menuOpen() const override { return m_log.menuOpen; }
+    void menuKeyPressed(int key) override
+    {
+        m_log.calls.push_back("menu key " + QKeySequence(key).toString().toStdString());
+    }
 
 private:
     Log& m_log;
@@ -334,6 +340,29 @@ TEST_F(MainWindowTest, KeyboardMovesTheFocusRingAndActivatesRegions)
     EXPECT_NE(after.pixel(r.x - 3, r.y + r.height / 2), before.pixel(r.x - 3, r.y + r.height / 2));
     EXPECT_EQ(after.pixel(r.x + r.width / 2, r.y + r.height / 2),
         before.pixel(r.x + r.width / 2, r.y + r.height / 2));
+}
+
+// A function menu that cannot take the keyboard (a popup surface under
+// Wayland) gets the keys the window receives while it is open; the focus
+// ring stays where it was and nothing is activated.
+TEST_F(MainWindowTest, KeysGoToTheOpenFunctionMenu)
+{
+    window().setFunctionMenu(std::make_unique<FakeFunctionMenu>(log));
+    window().activateWindow();
+    QTest::keyClick(&window(), Qt::Key_Tab); // the chosen profile (1)
+    const auto ring = window().presenter().focus();
+    take();
+
+    log.menuOpen = true;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(&window(), key);
+    EXPECT_EQ(take(), (Calls{"menu key Down", "menu key Tab", "menu key Return", "menu key Esc"}));
+    EXPECT_EQ(window().presenter().focus(), ring);
+
+    log.menuOpen = false;
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_TRUE(take().empty());
+    EXPECT_NE(window().presenter().focus(), ring);
 }
 
 // The UI seam's thread rule: a worker's calls only queue work; the window

@@ -34,6 +34,12 @@ public:
     virtual void closeMenus() = 0;
 
     virtual bool menuOpen() const = 0;
+
+    // A key (Qt::Key) pressed while the main window has the keyboard and the
+    // function menu is open: the menu's arrows, Enter and Escape. Under
+    // Wayland the menu is a popup surface without a grab, which never gets
+    // the keyboard itself. Nothing when no menu is open.
+    virtual void menuKeyPressed(int key) = 0;
 };
 
 } // namespace z3

@@ -487,6 +487,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             m_tray->showSystemMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }
+    // An open function menu takes the keys that reach this window (under
+    // Wayland all of them: the menu cannot get the keyboard), so the arrows
+    // move its rows rather than this window's focus.
+    if (m_functionMenu && m_functionMenu->menuOpen()) {
+        if (event->type() == QEvent::KeyPress)
+            m_functionMenu->menuKeyPressed(key->key());
+        return true;
+    }
     // While a macro records, every key is the recording's; otherwise the
     // keyboard's navigation comes before the page's own key handling.
     if (m_macroPage && m_macroPage->commands().paintState().recording)

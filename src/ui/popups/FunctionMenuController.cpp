@@ -120,6 +120,12 @@ bool FunctionMenuController::menuOpen() const
     return m_menu && m_menu->isVisible();
 }
 
+void FunctionMenuController::menuKeyPressed(int key)
+{
+    if (menuOpen())
+        menuKey(key);
+}
+
 bool FunctionMenuController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_context.window && m_menu) {

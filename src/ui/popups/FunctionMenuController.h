@@ -29,6 +29,7 @@ public:
     void openFunctionMenu(int button, QRect anchor) override;
     void closeMenus() override;
     bool menuOpen() const override;
+    void menuKeyPressed(int key) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

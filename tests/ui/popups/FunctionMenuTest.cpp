@@ -119,6 +119,23 @@ TEST_F(FunctionMenuTest, AClickOnAFunctionRowStoresItClosesTheMenuAndRepaints)
     EXPECT_EQ(codes(), (std::array<int32_t, 6>{4, 1, 3, 4, 5, 6}));
 }
 
+// Keys the main window passes on (a menu that cannot take the keyboard)
+// choose as the menu's own keys do; with no menu open they do nothing.
+TEST_F(FunctionMenuTest, KeysPassedOnByTheMainWindowChooseARow)
+{
+    setCodes({1, 2, 3, 4, 5, 6});
+    openMenu(2);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        m_port->menuKeyPressed(key);
+    EXPECT_EQ(codes(), (std::array<int32_t, 6>{1, 3, 3, 4, 5, 6}));
+    EXPECT_FALSE(m_port->menuOpen());
+    EXPECT_EQ(m_repaints, 1);
+
+    m_port->menuKeyPressed(Qt::Key_Return);
+    EXPECT_EQ(codes(), (std::array<int32_t, 6>{1, 3, 3, 4, 5, 6}));
+    EXPECT_EQ(m_repaints, 1);
+}
+
 TEST_F(FunctionMenuTest, ReleasesOffTheFunctionRowsLeaveTheMenuOpen)
 {
     setCodes({1, 33, 33, 33, 33, 33});
