@@ -164,8 +164,10 @@ key "$window" space
 wait_for "atspi items 宏列表 | grep -x kb" 5 || { atspi dump >&2; fail "no macro kb in the list"; }
 echo "macro page controls in the tab order: ok"
 
-# The open menu's items: "role<TAB>name<TAB>states", one per line.
-menu_items() { atspi_in --menu dump 2>/dev/null; }
+# The open menu's items: "role<TAB>name<TAB>states", one per line. Always
+# true: `grep -q` leaves the pipe at its first match, and the dump's broken
+# pipe would fail the pipeline (pipefail) while the menu is there.
+menu_items() { atspi_in --menu dump 2>/dev/null || true; }
 expect_item() {
   printf '%s\n' "$items" | awk -F'\t' -v name="$1" -v states="$2" \
     '$1 == "menu item" && $2 == name && $3 ~ states {found = 1} END {exit !found}' \
