@@ -45,10 +45,12 @@ AppProfiles::AppProfiles(Services services)
     , m_settings(services.files, std::move(services.settingsPath))
     , m_store(m_settings)
     , m_switcher(ownWindows(), services.model, services.commands,
-          [repaint = std::move(services.repaintWindow), switched = std::move(services.switched)] {
+          [this, repaint = std::move(services.repaintWindow), switched = std::move(services.switched)] {
               repaint();
+              // What follows a switch (the published state, the notice)
+              // waits for the event loop, so the reports go out first.
               if (switched)
-                  switched();
+                  QTimer::singleShot(0, this, switched);
           })
     , m_focus(std::make_unique<UnsupportedFocusSource>())
 { }

@@ -177,6 +177,10 @@ TEST_F(AppProfilesDialogTest, RulesChangedOutsideTheWindowAreSavedAndFollowedAtO
     AppRulesControl& control = profiles;
     focus->focus(FocusedWindow{.wmClass = "Steam"});
     EXPECT_EQ(commands.applied, (std::vector<int32_t>{2}));
+    // The notice and the published state wait for the event loop: the
+    // reports go out first.
+    EXPECT_EQ(switches, 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(switches, 1) << "a focus switch asks for its notice";
 
     // A rule added to the file by hand since the start is kept.
@@ -184,6 +188,7 @@ TEST_F(AppProfilesDialogTest, RulesChangedOutsideTheWindowAreSavedAndFollowedAtO
     auto outcome = control.editRules([](AppRules& rules) { return rules.set("steam", 3); });
     EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(commands.applied, (std::vector<int32_t>{2, 3})) << "the focused window follows the new rule";
+    QCoreApplication::processEvents();
     EXPECT_EQ(switches, 2);
     ASSERT_EQ(control.currentRules().rules.size(), 2u);
     EXPECT_EQ(control.currentRules().rules[1].appId, "code");
