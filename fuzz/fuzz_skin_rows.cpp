@@ -37,9 +37,9 @@ public:
     void postMessage(std::string_view) override { std::abort(); }
     void showMessage(std::string_view text) override
     {
-        if (text == z3::text::kBadSkinRow)
+        if (text == z3::text::in(language(), z3::text::kBadSkinRow))
             ++badRows;
-        else if (text == z3::text::kConfigFileMissing)
+        else if (text == z3::text::in(language(), z3::text::kConfigFileMissing))
             ++unusable;
         else
             std::abort();
