@@ -56,6 +56,22 @@ private_session_bus() {
 }
 [ -n "${Z3_PRIVATE_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
 
+# atspi_in TITLE|--menu COMMAND...: the accessible tree of a program's window
+# (or of its open popup menu) over AT-SPI: tests/e2e/atspi_tree.py, run with
+# the system python3, which has pyatspi.
+atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
+
+# start_accessibility_bus: the accessibility bus and its registry
+# (at-spi2-core) on the script's session bus. Asking for the bus's address
+# starts its launcher, whose bus starts the registry when a program first
+# calls it; both end with the session. Programs started afterwards expose
+# their accessible tree.
+start_accessibility_bus() {
+  wait_for "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress" 10 \
+    || fail "no accessibility bus"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+}
+
 # private_runtime_dir: a private runtime folder (0700), removed at exit. The
 # single-instance lock and socket and the listener lock of the programs a
 # test starts live there, so tests run at the same time by this user never

@@ -17,7 +17,6 @@ source "$(dirname "$0")/virtual_mouse_lib.sh"
 # (Before window_lib.sh, whose click_region and pixel are the ones used here.)
 source "$(dirname "$0")/tray_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
-atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
 atspi() { atspi_in "$title" "$@"; }
 
 start_xvfb
@@ -34,13 +33,7 @@ cleanup() {
 }
 at_exit cleanup
 
-# The accessibility bus and its registry (at-spi2-core): asking for the
-# bus's address starts its launcher on our session bus, and the launcher's
-# bus starts the registry when the program first calls it. Both end with
-# the session.
-wait_for "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress" 10 \
-  || fail "no accessibility bus"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility_bus
 
 cat >"$app_dir/config.ini" <<'INI'
 [Init]

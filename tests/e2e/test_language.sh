@@ -13,7 +13,6 @@ private_runtime_dir
 source "$(dirname "$0")/virtual_mouse_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 source "$(dirname "$0")/tray_lib.sh"
-atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
 
 start_xvfb
 app_dir=$(make_app_copy)
@@ -27,9 +26,7 @@ cleanup() {
 }
 at_exit cleanup
 
-wait_for "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress" 10 \
-  || fail "no accessibility bus"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility_bus
 # The locale of an English desktop. Where the machine lacks en_US.UTF-8 it
 # is made in a private folder: without it the C library would fall back to
 # ASCII, and the X tools could no longer read the Chinese titles.

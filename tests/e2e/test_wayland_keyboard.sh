@@ -7,7 +7,6 @@
 # action of "应用" applies.
 source "$(dirname "$0")/wayland_lib.sh"
 wayland_test wlkeys "$@"
-atspi_in() { timeout 30 /usr/bin/python3 "$Z3_SOURCE/tests/e2e/atspi_tree.py" "$@"; }
 atspi() { atspi_in "$title" "$@"; }
 focused_is() { [ "$(atspi focused 2>/dev/null)" = "$1" ]; }
 # keys NAME...: each key pressed and released in turn (evdev numbers of the
@@ -46,9 +45,7 @@ INI
 
 # The accessibility bus and its registry, started on the lane's session bus
 # (whose services were given the private runtime folder).
-wait_for "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress" 10 \
-  || fail "no accessibility bus"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_accessibility_bus
 
 start_sway
 start_keyboard
