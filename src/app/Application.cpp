@@ -409,6 +409,9 @@ void Application::startAfterFirstFrame()
     if (m_startedAfterFrame)
         return;
     m_startedAfterFrame = true;
+    // Decoding the icon's sizes and handing them to the window manager is
+    // left until the window is on the screen.
+    useApplicationIcon();
     // Waking from sleep (and going to sleep) sends the configuration again:
     // the mouse may have lost it.
     m_power = std::make_unique<PowerEvents>([this] {

@@ -112,8 +112,6 @@ int run(int argc, char** argv, const std::string& appDirectory, std::optional<z3
     QApplication app(argc, argv);
     z3::installAccessibleMenus();
     QApplication::setApplicationName(z3::mainWindowTitle(language));
-    // Every window of the program takes this icon.
-    QApplication::setWindowIcon(z3::applicationIcon());
     // The window's close path decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     instance.startListening();

@@ -1,5 +1,7 @@
 #include "ui/common/AppIdentity.h"
 
+#include <QGuiApplication>
+
 namespace z3 {
 
 QIcon applicationIcon()
@@ -9,6 +11,12 @@ QIcon applicationIcon()
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/zerrat-z3.png").arg(size), QSize(size, size));
     return icon;
+}
+
+void useApplicationIcon()
+{
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(applicationIcon());
 }
 
 } // namespace z3

@@ -21,4 +21,9 @@ inline const QString kInstanceLockName = qText(kInstanceLockNameText);
 
 QIcon applicationIcon();
 
+// Makes applicationIcon() the icon every window of the program takes, once.
+// Its eight sizes are decoded when it is set, so the program sets it after
+// its first frame (or before a message box shown earlier than that).
+void useApplicationIcon();
+
 } // namespace z3

@@ -37,8 +37,8 @@ MainWindow::MainWindow(Services services)
     AccessibleSkinnedWindow::install();
     m_presenter.setFileChooser(m_fileChooser.get());
     setWindowTitle(mainWindowTitle(m_services.language));
-    // The window takes the application's icon (set once by the program: its
-    // sizes are decoded when it is set).
+    // The window takes the application's icon, set by the program once the
+    // first frame is on the screen (useApplicationIcon).
     // Every paint covers the whole window from the composed picture: no
     // background is erased first, so nothing flickers.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,8 +64,8 @@ void MainWindow::preloadSkin()
     m_shapeLoading = std::async(std::launch::async, &WindowShape::load,
         m_pictures.directory() + QLatin1Char('/') + qText(skin_files::kMainMask),
         m_services.layouts.controls);
-    m_pictures.preload({qText(skin_files::kMainPage.normal), qText(skin_files::kMainPage.over),
-        qText(skin_files::kMainPage.down), qText(skin_files::kDpiSliderKnob)});
+    m_pictures.preload({qText(skin_files::kMainPage.normal), qText(skin_files::kMainPage.down),
+        qText(skin_files::kDpiSliderKnob)});
     // The first use of the label font reads the system's font list and
     // opens the font file; done here, off the UI thread, the first paint
     // finds both ready. The font (and its substitution) is made on this
@@ -407,6 +407,9 @@ void MainWindow::paintEvent(QPaintEvent* event)
     painter.drawImage(area.topLeft(), frame, area);
     if (!m_painted) {
         m_painted = true;
+        // The hover picture is not in the first frame: it decodes now, so
+        // it did not take processor time from that frame.
+        m_pictures.preload({qText(skin_files::kMainPage.over)});
         emit firstPainted();
     }
     announceChanges();

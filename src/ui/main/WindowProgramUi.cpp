@@ -11,12 +11,14 @@ namespace z3 {
 
 void showFixedMessage(QWidget* owner, std::string_view text, Language language)
 {
+    useApplicationIcon();
     QMessageBox box(QMessageBox::NoIcon, mainWindowTitle(language), qText(text), QMessageBox::Ok, owner);
     box.exec();
 }
 
 bool askFixedQuestion(QWidget* owner, std::string_view question, Language language)
 {
+    useApplicationIcon();
     QMessageBox box(QMessageBox::NoIcon, mainWindowTitle(language), qText(question),
         QMessageBox::Ok | QMessageBox::Cancel, owner);
     box.setDefaultButton(QMessageBox::Ok);
