@@ -1,5 +1,6 @@
 #include "platform/skin/PlanPainter.h"
 
+#include "platform/skin/PictureBuffer.h"
 #include "platform/skin/PictureCache.h"
 #include "platform/skin/PixelRectQt.h"
 #include "platform/text/QtText.h"
@@ -124,7 +125,7 @@ void paintPlan(const PaintPlan& plan, PictureCache& pictures, QImage& canvas, QS
 {
     const bool fresh = canvas.size() != size || canvas.format() != QImage::Format_RGB32;
     if (fresh)
-        canvas = QImage(size, QImage::Format_RGB32);
+        canvas = makePictureBuffer(size, QImage::Format_RGB32);
 
     // A copy (shared, not deep): a later picture() that decodes another
     // picture may move the cache's entries.

@@ -1,5 +1,7 @@
 #include "platform/skin/SkinPicture.h"
 
+#include "platform/skin/PictureBuffer.h"
+
 #include <QImageReader>
 
 namespace z3 {
@@ -21,10 +23,13 @@ QImage SkinPicture::decode(const QString& path)
 {
     QImageReader reader(path);
     // Check the header's size first, so a huge picture is never allocated.
-    if (!acceptableSize(reader.size()))
+    const QSize size = reader.size();
+    if (!acceptableSize(size))
         return {};
-    QImage image = reader.read();
-    if (image.isNull() || !acceptableSize(image.size()))
+    // Decoded into storage made for it: the reader keeps an image of the
+    // size and format it decodes to, and makes its own otherwise.
+    QImage image = makePictureBuffer(size, reader.imageFormat());
+    if (!reader.read(&image) || image.isNull() || !acceptableSize(image.size()))
         return {};
     return image;
 }
