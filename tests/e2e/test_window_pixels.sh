@@ -65,6 +65,12 @@ hover_region skin_main.ini 9
 expect_shows skin_main.ini 9 main_over.jpg
 echo "main page: ok"
 
+# The application's icon is handed to the window manager once the first
+# frame is on the screen.
+wait_for "xprop -id $window _NET_WM_ICON | grep -q 'Icon (64 x 64)'" 5 \
+  || fail "the window has no icon: $(xprop -id "$window" _NET_WM_ICON | head -c 200)"
+echo "window icon: ok"
+
 # The colour page: its own pictures, its tab pressed, the LED mode chosen.
 click_region skin_main.ini 11
 xdotool mousemove --window "$window" 790 630
