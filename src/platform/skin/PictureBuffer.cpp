@@ -28,7 +28,7 @@ void unmap(void* info)
 QImage makePictureBuffer(QSize size, QImage::Format format)
 {
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    if (size.isEmpty() || depth == 0 || format == QImage::Format_Invalid)
+    if (size.isEmpty() || depth == 0)
         return QImage(size, format);
     const qsizetype bytesPerLine = ((qsizetype{size.width()} * depth + 31) / 32) * 4;
     const qsizetype bytes = bytesPerLine * size.height();
@@ -45,7 +45,7 @@ QImage makePictureBuffer(QSize size, QImage::Format format)
     const uintptr_t aligned = (base + kHugePage - 1) & ~(uintptr_t{kHugePage} - 1);
     if (aligned > base)
         munmap(raw, aligned - base);
-    if (const size_t tail = base + length + kHugePage - (aligned + length); tail > 0)
+    if (const size_t tail = base + kHugePage - aligned; tail > 0)
         munmap(reinterpret_cast<void*>(aligned + length), tail);
     auto* start = reinterpret_cast<void*>(aligned);
     // A hint: without huge pages the mapping is still ordinary memory.
