@@ -9,6 +9,7 @@
 #include "core/text/UserTexts.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/ExecutablePath.h"
+#include "platform/bus/SessionBusAddress.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "ui/common/AccessibleMenu.h"
@@ -109,6 +110,7 @@ int run(int argc, char** argv, const std::string& appDirectory, std::optional<z3
     // Open menus in the accessible tree: installed before the application
     // (whose interface is made as it starts) and after it (see there).
     z3::installAccessibleMenus();
+    z3::bus::refuseSessionBusAutolaunch();
     QApplication app(argc, argv);
     z3::installAccessibleMenus();
     QApplication::setApplicationName(z3::mainWindowTitle(language));

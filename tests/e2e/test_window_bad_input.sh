@@ -26,7 +26,8 @@ is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; }
 # main window shows) and checks there was exactly one box.
 answer_boxes() {
   local name=$1 until_main=${2:-} boxes=() box
-  wait_for "xdotool search --onlyvisible --name '^${title}\$'" 20 || fail "$name: no message"
+  wait_for "! kill -0 $app || xdotool search --onlyvisible --name '^${title}\$'" 30 || no_message "$name" "still runs"
+  kill -0 "$app" 2>/dev/null || no_message "$name" "ended"
   for _ in $(seq 150); do
     kill -0 "$app" 2>/dev/null || break
     for box in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
@@ -42,13 +43,19 @@ answer_boxes() {
   [ "${#boxes[@]}" -eq 1 ] || fail "$name: ${#boxes[@]} messages instead of one"
 }
 
+# no_message NAME STATE: fails, with what the program printed.
+no_message() {
+  cat "$app_dir/stderr.log" >&2
+  fail "$1: no message, and the program $2"
+}
+
 # one_message_then_end NAME: the program shows one message and ends, with
 # nothing sent to the mouse and config.ini unchanged.
 one_message_then_end() {
   local name=$1 before reports_before
   before=$(md5sum <"$app_dir/config.ini")
   reports_before=$(report_count)
-  "$app_dir/zerrat-z3" 2>/dev/null &
+  "$app_dir/zerrat-z3" 2>"$app_dir/stderr.log" &
   app=$!
   answer_boxes "$name"
   kill -0 "$app" 2>/dev/null && fail "$name: program still runs after the message"
@@ -84,7 +91,7 @@ CASES
 # Every row of the main layout malformed (more than six commas): one
 # message, then the window as the rows still describe it.
 break_skin "sed -i '/^[0-9]*=/ s/\$/,,,/' '$app_dir/skins/skin_main.ini'"
-"$app_dir/zerrat-z3" 2>/dev/null &
+"$app_dir/zerrat-z3" 2>"$app_dir/stderr.log" &
 app=$!
 answer_boxes "malformed rows" until_main
 wait_for "[ \$(report_count) -ge 8 ]" 20 || fail "malformed rows: start-up apply did not reach the mouse"
@@ -100,7 +107,7 @@ while IFS='|' read -r name making; do
   eval "$making"
   before=$(stat -c '%F %s' "$app_dir/config.ini")
   reports_before=$(report_count)
-  "$app_dir/zerrat-z3" 2>/dev/null &
+  "$app_dir/zerrat-z3" 2>"$app_dir/stderr.log" &
   app=$!
   answer_boxes "config.ini $name" until_main
   [ "$(report_count)" -eq "$reports_before" ] || fail "config.ini $name: the start-up sent a profile"
