@@ -107,10 +107,11 @@ int run(int argc, char** argv, const std::string& appDirectory, std::optional<z3
         = z3::chooseLanguage(commandLine, z3::storedLanguage(settings), environmentVariable);
     resolved.paths.chooseSkins(language, files);
 
+    // No session bus named: none is launched for this process either.
+    z3::bus::refuseSessionBusAutolaunch();
     // Open menus in the accessible tree: installed before the application
     // (whose interface is made as it starts) and after it (see there).
     z3::installAccessibleMenus();
-    z3::bus::refuseSessionBusAutolaunch();
     QApplication app(argc, argv);
     z3::installAccessibleMenus();
     QApplication::setApplicationName(z3::mainWindowTitle(language));
