@@ -76,13 +76,13 @@ for n in 1 2 3 4 5; do expect_node "radio button" "配置 $n"; done
 expect_node "push button" "按键 1：左键"
 expect_node "push button" "按键 2：右键"
 expect_node "push button" "按键 3：中键"
-for n in 4 5 6; do printf '%s\n' "$tree" | grep -q "^push button	按键 $n：" || fail "no button $n"; done
+for n in 4 5 6; do grep -q "^push button	按键 $n：" <<<"$tree" || fail "no button $n"; done
 for s in 1 2 3 4; do
   expect_node "radio button" "档位 $s"
   expect_node "check box" "启用档位 $s"
   for dpi in 1200 1600 2000 2400 3200; do expect_node "radio button" "档位 $s：$dpi"; done
 done
-printf '%s\n' "$tree" | grep -q '^label	配置完成' || fail "no status line"
+grep -q '^label	配置完成' <<<"$tree" || fail "no status line"
 printf '%s\n' "$tree" | awk -F'\t' '$1 == "radio button" && $2 == "配置 1"' | grep -q checked \
   || fail "profile 1 is not checked"
 echo "tree lists the regions with names and roles: ok"

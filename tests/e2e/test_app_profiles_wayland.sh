@@ -75,10 +75,17 @@ focus_gives() {
   batch=$(grep '^feature' "$work/mouse.out" | tail -n +$((n + 1)))
   [ "$(echo "$batch" | wc -l)" -eq 8 ] || fail "$1: not 8 reports: $batch"
 }
-foot_window() { # APP_ID
-  on_sway foot --app-id "$1" sleep 600 >/dev/null 2>&1 &
+# has_window APP_ID: sway's tree holds a window of that app id. The tree is
+# read whole before it is searched: under pipefail, `swaymsg | grep -q` fails
+# whenever grep stops at a match before swaymsg has written its last part.
+has_window() { grep -q "\"app_id\": \"$1\"" <<<"$(sway_msg -t get_tree)"; }
+# foot_window APP_ID: a foot window of that app id, mapped; if none comes,
+# what foot and sway said.
+foot_window() {
+  on_sway foot --app-id "$1" sleep 600 >"$work/foot-$1.log" 2>&1 &
   pids+=($!)
-  wait_for "sway_msg -t get_tree | grep -q '\"app_id\": \"$1\"'" 10 || fail "no foot window $1"
+  wait_for "has_window $1" 10 \
+    || fail "no foot window $1: foot said: $(cat "$work/foot-$1.log"); sway said: $(tail -n 20 "$work/sway.log")"
 }
 
 # Without /dev/uinput the program says so in a message box: while it is
